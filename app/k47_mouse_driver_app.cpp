@@ -4,6 +4,7 @@
 #include "app/input_hooks.h"
 #include "app/k47_mouse_driver_dlg.h"
 #include "app/model/input_hooks.h"
+#include "app/shell_worker.h"
 #include "config/app_folder.h"
 #include "config/language_loader.h"
 #include "config/seams.h"
@@ -38,7 +39,8 @@ struct CK47MouseDriverApp::Services {
     WinKeyboardLayout keyboard;
     WinCodePages codePages;
     WinFileSystem files;
-    WinShell shell;
+    // The advanced actions' shell calls, on a worker of their own.
+    CShellWorker shell{std::make_unique<WinShell>()};
     std::unique_ptr<WinHidHost> winHost;
     std::unique_ptr<VirtualBus> virtualBus;
 };
@@ -62,6 +64,8 @@ CK47MouseDriverApp::~CK47MouseDriverApp()
 
 BOOL CK47MouseDriverApp::InitInstance()
 {
+    // The shell's dialogs and calls of this thread need an apartment.
+    m_pApartment = std::make_unique<CComApartment>();
     INITCOMMONCONTROLSEX icc{sizeof(icc), 0xFF};
     ::InitCommonControlsEx(&icc);
 
@@ -71,8 +75,14 @@ BOOL CK47MouseDriverApp::InitInstance()
 
     m_hInstanceMutex = ::CreateMutexW(nullptr, FALSE, kInstanceMutex);
     if (::GetLastError() == ERROR_ALREADY_EXISTS) {
-        if (HWND running = ::FindWindowW(nullptr, kMainTitle))
+        if (HWND running = ::FindWindowW(nullptr, kMainTitle)) {
+            // The running instance may take the foreground for the window it shows.
+            DWORD process = 0;
+            ::GetWindowThreadProcessId(running, &process);
+            if (process)
+                ::AllowSetForegroundWindow(process);
             ::PostMessageW(running, WM_TRAY_NOTIFY, 0, WM_LBUTTONDBLCLK);
+        }
         return FALSE;
     }
 

@@ -4,6 +4,7 @@
 // folder, the default language, the HID stack (real or virtual) and the main
 // window run to its end.
 
+#include "framework/com_apartment.h"
 #include "framework/win32.h"
 
 #include <memory>
@@ -25,6 +26,7 @@ public:
 
 private:
     struct Services;
+    std::unique_ptr<CComApartment> m_pApartment;
     std::unique_ptr<Services> m_pServices;
     ULONG_PTR m_gdiplusToken = 0;
     HANDLE m_hInstanceMutex = nullptr;

@@ -25,8 +25,8 @@
 #include "controls/menu_ex_library.h"
 #include "controls/xp_menu.h"
 #include "device/device_commands.h"
+#include "framework/key_route.h"
 #include "framework/msg.h"
-#include "pages/info_dlg.h"
 #include "resources/resource_ids.h"
 
 #include <dbt.h>
@@ -122,11 +122,11 @@ BOOL CK47MouseDriverDlg::OnInitDialog()
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hSmallIcon));
 
-    // The mouse may still be starting: look twice.
-    bool otherMode = false;
+    // The mouse may still be starting: look twice. The hooks are not in place
+    // yet, so the pause blocks nothing.
     for (int probe = 0; probe < 2; ++probe) {
-        const bool present = IsUsbDevicePresent(*m_services.host, u"VID_E7A3&PID_6B18");
-        otherMode = IsUsbDevicePresent(*m_services.host, u"VID_E7A3&PID_6B01");
+        const bool present = IsUsbDevicePresent(*m_services.host, kK47HardwareId);
+        m_bOtherMode = IsUsbDevicePresent(*m_services.host, kK47OtherModeHardwareId);
         if (present)
             break;
         m_services.clock->Sleep(500);
@@ -152,16 +152,35 @@ BOOL CK47MouseDriverDlg::OnInitDialog()
     InstallHooks(m_hWnd);
     g_ForwardKeys = 0;
     g_ForwardMouse = 0;
+    m_dwLastWatch = ::GetTickCount();
+    ::SetTimer(m_hWnd, kHookWatchTimer, kHookWatchMs, nullptr);
 
-    bool found = false;
-    for (int attempt = 0; attempt < 10; ++attempt) {
+    // The further tries to open the link run from a timer: the hooks are in
+    // place and must not wait for them.
+    m_bStarting = true;
+    m_nStartupTries = 0;
+    StartupTry();
+    return TRUE;
+}
+
+void CK47MouseDriverDlg::StartupTry()
+{
+    ::KillTimer(m_hWnd, kStartupRetryTimer);
+    if (m_nStartupTries < kStartupTries) {
+        ++m_nStartupTries;
         if (m_Link.OpenDevice()) {
-            found = true;
-            break;
+            FinishStartup(true);
+            return;
         }
-        m_services.clock->Sleep(750);
+        ::SetTimer(m_hWnd, kStartupRetryTimer, kStartupRetryMs, nullptr);
+        return;
     }
+    FinishStartup(false);
+}
 
+void CK47MouseDriverDlg::FinishStartup(bool found)
+{
+    m_bStarting = false;
     m_pMacro->m_nListSelection = m_pMacro->FillMacroList(21);
     SelectProfileButton(CurrentProfileIndex() < 0 ? 0 : CurrentProfileIndex());
 
@@ -187,18 +206,15 @@ BOOL CK47MouseDriverDlg::OnInitDialog()
         ::SetTimer(m_hWnd, kBusPollTimer, 50, nullptr);
     }
 
-    if (found || otherMode) {
+    if (found || m_bOtherMode) {
         ::ShowWindow(m_hWnd, SW_SHOW);
         ::SetForegroundWindow(m_hWnd);
-        return TRUE;
+        return;
     }
     // The posted language has not been applied yet; the message is shown in
     // the saved language all the same.
     SendMessage(WM_SELECT_LANGUAGE, kApplyOnInitWParam, ReadLanguageIndex());
-    ShowTimedMessage(L"The K47 gaming mouse cannot be found.", L"没有找到K47游戏鼠标.");
-    m_pMainSet->CloseKeyPanel();
-    PostMessage(WM_CLOSE);
-    return TRUE;
+    AnnounceMouseLost();
 }
 
 void CK47MouseDriverDlg::Layout()
@@ -294,29 +310,36 @@ void CK47MouseDriverDlg::RefreshPages()
 
 void CK47MouseDriverDlg::StartTransfer(bool show)
 {
-    if (m_bExpectReconnect.load() != 0) {
+    if (m_bExpectReconnect.load() != 0 || m_bTransferRunning || m_bLeaving || m_bClosing) {
         ResetApplyLook();
         return;
     }
+    SettleOnTransferStart();
     TransferContext context;
     context.mainWindow = m_hWnd;
     context.link = &m_Link;
     context.mutex = &m_TransferMutex;
     context.expectReconnect = &m_bExpectReconnect;
     context.mouseSettings = m_pMouseSettings.get();
+    m_bTransferRunning = true;
     RunTransfer(context, show);
+    m_bTransferRunning = false;
 }
 
 bool CK47MouseDriverDlg::PreTranslateMessage(MSG& msg)
 {
-    if ((msg.message == WM_KEYDOWN || msg.message == WM_KEYUP) &&
-        (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE || msg.wParam == VK_SPACE))
+    switch (FrameKeyRoute(msg)) {
+    case KeyRoute::Deliver:
+        return DeliverKey(msg);
+    case KeyRoute::Swallow:
         return true;
-    if (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4) {
+    case KeyRoute::HideFrame:
+        CloseOutsideMenu();
         HideToTray();
         return true;
+    default:
+        return CDialog::PreTranslateMessage(msg);
     }
-    return CDialog::PreTranslateMessage(msg);
 }
 
 void CK47MouseDriverDlg::ShowCurrentProfile(std::size_t index)
@@ -373,14 +396,16 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
     case WM_DEVICECHANGE:
         return OnDeviceChange(wp, lp);
     case WM_TIMER:
-        if (wp == kSettleTimer) {
-            ::KillTimer(m_hWnd, kSettleTimer);
-            m_services.clock->Sleep(kSettlePauseMs);
-            EndSettling();
-        } else if (wp == kBusPollTimer) {
-            PollVirtualBus();
-        }
+        OnTimer(wp);
         return 0;
+    case WM_SYSCOMMAND:
+        // Alt+F4 from wherever it comes hides the window like its close button.
+        if ((wp & 0xFFF0) == SC_CLOSE) {
+            CloseOutsideMenu();
+            HideToTray();
+            return 0;
+        }
+        return CDialog::WndProc(msg, wp, lp);
     case WM_HELP:
         return TRUE;
     case WM_CLOSE:
@@ -569,7 +594,13 @@ void CK47MouseDriverDlg::OpenLanguageMenu()
 
 void CK47MouseDriverDlg::ShowFromTray()
 {
+    // The window shows itself once the start-up has found the mouse.
+    if (m_bStarting || m_bLeaving || m_bClosing)
+        return;
     RefreshPages();
+    // A minimised window comes back at its place, not only as a taskbar entry.
+    if (::IsIconic(m_hWnd))
+        ::ShowWindow(m_hWnd, SW_RESTORE);
     ::ShowWindow(m_hWnd, SW_SHOW);
     ::ShowWindow(m_hWnd, SW_SHOW);
     ::SetForegroundWindow(m_hWnd);
@@ -584,6 +615,8 @@ void CK47MouseDriverDlg::HideToTray()
 
 void CK47MouseDriverDlg::ExitApplication()
 {
+    if (m_bClosing || !m_hWnd)
+        return;
     if (m_pMainSet)
         m_pMainSet->CloseKeyPanel();
     PostMessage(WM_CLOSE);
@@ -615,7 +648,30 @@ void CK47MouseDriverDlg::ShowTimedMessage(const wchar_t* english, const wchar_t*
     dlg.m_strMessage = g_ChineseUI ? chinese : english;
     dlg.m_nMode = 0;
     dlg.m_bAutoClose = 1;
-    dlg.DoModal(::IsWindowVisible(m_hWnd) ? m_hWnd : nullptr);
+    RunMessage(dlg, ::IsWindowVisible(m_hWnd) ? m_hWnd : nullptr);
+}
+
+void CK47MouseDriverDlg::RunMessage(CInfoDlg& dlg, HWND owner)
+{
+    CInfoDlg* const outer = m_pOpenMessage;
+    m_pOpenMessage = &dlg;
+    dlg.DoModal(owner);
+    m_pOpenMessage = outer;
+}
+
+void CK47MouseDriverDlg::AnnounceMouseLost()
+{
+    if (m_bLeaving || m_bClosing)
+        return;
+    m_bLeaving = true;
+    ::KillTimer(m_hWnd, kReconnectWatchTimer);
+    ::KillTimer(m_hWnd, kArrivalRetryTimer);
+    // One message at a time: what is shown now gives way to this one.
+    if (m_pOpenMessage && m_pOpenMessage->GetSafeHwnd())
+        ::SendMessageW(m_pOpenMessage->GetSafeHwnd(), WM_CLOSE, 0, 0);
+    ShowTimedMessage(L"The K47 gaming mouse cannot be found.", L"没有找到K47游戏鼠标.");
+    // The message's loop may have seen the window closed (the tray's Exit).
+    ExitApplication();
 }
 
 LRESULT CK47MouseDriverDlg::OnDeviceChange(WPARAM wp, LPARAM lp)
@@ -633,13 +689,26 @@ LRESULT CK47MouseDriverDlg::OnDeviceChange(WPARAM wp, LPARAM lp)
 
 LRESULT CK47MouseDriverDlg::OnMouseArrived()
 {
-    std::uint32_t retries = 0;
-    while (!m_Link.OpenDevice()) {
-        if (++retries > kArrivalRetries) {
+    // The start-up's own tries find the mouse; a leaving program meets no one.
+    if (m_bStarting || m_bLeaving || m_bClosing)
+        return 1;
+    ::KillTimer(m_hWnd, kReconnectWatchTimer);
+    m_nArrivalRetries = 0;
+    ArrivalTry();
+    return 1;
+}
+
+void CK47MouseDriverDlg::ArrivalTry()
+{
+    ::KillTimer(m_hWnd, kArrivalRetryTimer);
+    if (!m_Link.OpenDevice()) {
+        if (++m_nArrivalRetries > kArrivalRetries) {
             PostMessage(WM_CLOSE);
-            return 0;
+            return;
         }
-        m_services.clock->Sleep(kArrivalRetryMs);
+        // The retries wait on a timer: the hooks run on this thread.
+        ::SetTimer(m_hWnd, kArrivalRetryTimer, kArrivalRetryMs, nullptr);
+        return;
     }
     ReadFirmwareIntoSupportPage();
     ReinstallHooks();
@@ -647,22 +716,61 @@ LRESULT CK47MouseDriverDlg::OnMouseArrived()
     const ArrivalStep step = DecideArrival(expect);
     m_bExpectReconnect.store(expect);
     if (step == ArrivalStep::Settle) {
-        ::SetTimer(m_hWnd, kSettleTimer, 1, nullptr);
-        return 1;
+        if (SettleOnMouseBack())
+            ::SetTimer(m_hWnd, kSettleTimer, kSettlePauseMs, nullptr);
+        return;
     }
     ShowTimedMessage(L"The K47 gaming mouse is found.", L"发现K47游戏鼠标.");
-    return 1;
 }
 
 LRESULT CK47MouseDriverDlg::OnMouseRemoved()
 {
+    if (m_bStarting || m_bLeaving || m_bClosing)
+        return 1;
     if (DecideRemoval(m_bExpectReconnect.load()) == RemovalStep::CloseLink) {
+        ::KillTimer(m_hWnd, kArrivalRetryTimer);
         m_Link.CloseDevice();
+        // A restart that never ends is a mouse gone for good.
+        ::SetTimer(m_hWnd, kReconnectWatchTimer, kReconnectWatchMs, nullptr);
         return 1;
     }
-    ShowTimedMessage(L"The K47 gaming mouse cannot be found.", L"没有找到K47游戏鼠标.");
-    ExitApplication();
+    AnnounceMouseLost();
     return 1;
+}
+
+void CK47MouseDriverDlg::OnTimer(WPARAM id)
+{
+    switch (id) {
+    case kStartupRetryTimer:
+        StartupTry();
+        break;
+    case kArrivalRetryTimer:
+        ArrivalTry();
+        break;
+    case kSettleTimer:
+        ::KillTimer(m_hWnd, kSettleTimer);
+        EndSettling();
+        break;
+    case kReconnectWatchTimer:
+        ::KillTimer(m_hWnd, kReconnectWatchTimer);
+        if (m_bExpectReconnect.exchange(0) != 0)
+            AnnounceMouseLost();
+        break;
+    case kHookWatchTimer: {
+        // Windows drops a low-level hook whose call waited too long; after any
+        // such stall the hooks go in again.
+        const DWORD now = ::GetTickCount();
+        if (now - m_dwLastWatch > kHookStallMs)
+            ReinstallHooks();
+        m_dwLastWatch = now;
+        break;
+    }
+    case kBusPollTimer:
+        PollVirtualBus();
+        break;
+    default:
+        break;
+    }
 }
 
 void CK47MouseDriverDlg::ReadFirmwareIntoSupportPage()
@@ -706,9 +814,13 @@ LRESULT CK47MouseDriverDlg::OnHookInput(WPARAM wp, LPARAM lp)
 
 LRESULT CK47MouseDriverDlg::OnSettingDone()
 {
+    // A mouse pulled out meanwhile ends the program with nothing saved.
+    if (m_bLeaving || m_bClosing)
+        return 0;
     POINT pt{};
     const bool hasCursor = ::GetCursorPos(&pt) != FALSE;
-    BeginSettling(hasCursor, pt.x, pt.y);
+    if (BeginSettling(hasCursor, pt.x, pt.y))
+        ::SetTimer(m_hWnd, kSettleTimer, kSettlePauseMs, nullptr);
     SaveAfterTransfer();
     ResetApplyLook();
     return 0;
@@ -716,8 +828,21 @@ LRESULT CK47MouseDriverDlg::OnSettingDone()
 
 LRESULT CK47MouseDriverDlg::OnSettingFailed()
 {
-    ShowInfoMessage(L"Setting Error", 0);
-    ResetApplyLook();
+    if (m_bLeaving || m_bClosing)
+        return 0;
+    // A transfer that failed because the mouse left is told as the removal,
+    // once, whichever of the two this thread hears first.
+    if (m_bExpectReconnect.load() == 0 && !m_bOtherMode &&
+        !IsUsbDevicePresent(*m_services.host, kK47HardwareId)) {
+        AnnounceMouseLost();
+        return 0;
+    }
+    CInfoDlg dlg;
+    dlg.m_strMessage = L"Setting Error";
+    dlg.m_nMode = 0;
+    RunMessage(dlg, ::GetActiveWindow());
+    if (!m_bClosing)
+        ResetApplyLook();
     return 0;
 }
 
@@ -745,7 +870,10 @@ void CK47MouseDriverDlg::OnClose()
     if (m_bClosing)
         return;
     m_bClosing = true;
-    ::KillTimer(m_hWnd, kBusPollTimer);
+    for (UINT_PTR timer :
+         {UINT_PTR(kBusPollTimer), UINT_PTR(kStartupRetryTimer), UINT_PTR(kArrivalRetryTimer),
+          UINT_PTR(kReconnectWatchTimer), UINT_PTR(kHookWatchTimer), UINT_PTR(kSettleTimer)})
+        ::KillTimer(m_hWnd, timer);
     if (m_services.virtualBus)
         m_services.virtualBus->SetEventHandler(nullptr);
     if (m_bTrayAdded)

@@ -15,6 +15,7 @@
 #include "emu/virtual_bus.h"
 #include "framework/dialog.h"
 #include "framework/sync.h"
+#include "pages/info_dlg.h"
 #include "pages/led_set_dlg.h"
 #include "pages/macro_dlg.h"
 #include "pages/main_set_dlg.h"
@@ -50,6 +51,19 @@ public:
     static constexpr UINT kCmdConfig = 24576;
     static constexpr UINT kCmdExit = 24577;
     static constexpr UINT_PTR kBusPollTimer = 0x4B47;
+    // The start-up's further tries to open the link, 10 at 750 ms.
+    static constexpr UINT_PTR kStartupRetryTimer = 0x4B48;
+    static constexpr int kStartupTries = 10;
+    static constexpr UINT kStartupRetryMs = 750;
+    // The link's tries after an arrival.
+    static constexpr UINT_PTR kArrivalRetryTimer = 0x4B49;
+    // How long an expected restart may keep the mouse away.
+    static constexpr UINT_PTR kReconnectWatchTimer = 0x4B4A;
+    static constexpr UINT kReconnectWatchMs = 15000;
+    // Watches this thread for stalls that would have cost the hooks.
+    static constexpr UINT_PTR kHookWatchTimer = 0x4B4B;
+    static constexpr UINT kHookWatchMs = 200;
+    static constexpr DWORD kHookStallMs = 500;
 
     explicit CK47MouseDriverDlg(const MainWindowServices& services);
     ~CK47MouseDriverDlg() override;
@@ -110,6 +124,14 @@ private:
     void ResetApplyLook();
     void SelectProfileButton(int index);
     void ShowTimedMessage(const wchar_t* english, const wchar_t* chinese);
+    // Runs a message modally; a lost mouse's message replaces it.
+    void RunMessage(CInfoDlg& dlg, HWND owner);
+    // The mouse is gone for good: one message, nothing saved, then the end.
+    void AnnounceMouseLost();
+    void StartupTry();
+    void FinishStartup(bool found);
+    void ArrivalTry();
+    void OnTimer(WPARAM id);
     void PollVirtualBus();
 
     MainWindowServices m_services;
@@ -139,6 +161,17 @@ private:
     std::unique_ptr<WinMouseSettings> m_pMouseSettings;
     bool m_bPolling = false;
     bool m_bClosing = false;
+    // From the window's creation until the link's tries have ended.
+    bool m_bStarting = false;
+    int m_nStartupTries = 0;
+    std::uint32_t m_nArrivalRetries = 0;
+    // A product 0x6B01 device was present at start.
+    bool m_bOtherMode = false;
+    // The lost mouse has been announced; the program is on its way out.
+    bool m_bLeaving = false;
+    bool m_bTransferRunning = false;
+    CInfoDlg* m_pOpenMessage = nullptr;
+    DWORD m_dwLastWatch = 0;
 };
 
 // This window while it exists; the transfer reads it.

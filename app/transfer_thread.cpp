@@ -3,6 +3,7 @@
 
 #include "config/window_messages.h"
 #include "framework/kernel_handle.h"
+#include "framework/message_wait.h"
 #include "pages/progress_dlg.h"
 
 #include <thread>
@@ -96,18 +97,28 @@ void RunTransfer(const TransferContext& context, bool show)
 {
     CTransferProgressDlg dialog;
     CTransferProgressDlg* shown = show ? &dialog : nullptr;
-    std::thread worker([context, shown] {
-        WinTransferSurroundings surroundings(context, shown);
-        UntouchedMouseSettings untouched;
-        IWindowsMouseSettings& settings =
-            context.mouseSettings ? *context.mouseSettings : untouched;
-        TransferWorker(*context.link, surroundings, settings);
+    CHandle finished(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    const HANDLE done = finished.Get();
+    std::thread worker([context, shown, done] {
+        {
+            WinTransferSurroundings surroundings(context, shown);
+            UntouchedMouseSettings untouched;
+            IWindowsMouseSettings& settings =
+                context.mouseSettings ? *context.mouseSettings : untouched;
+            TransferWorker(*context.link, surroundings, settings);
+        }
+        if (done)
+            ::SetEvent(done);
     });
     if (show) {
         dialog.DoModal(context.mainWindow);
         // A dialog that could not be created must not keep the worker waiting.
         dialog.SignalCreated();
     }
+    // The worker may still send this thread's windows messages (the pointer
+    // settings do), and the hooks run here: the wait keeps answering.
+    if (done)
+        WaitPumpingMessages(done);
     worker.join();
 }
 

@@ -73,6 +73,10 @@ private:
     IClock& m_clock;
 };
 
+// The mouse in its configuration mode, and in its other mode.
+constexpr char16_t kK47HardwareId[] = u"VID_E7A3&PID_6B18";
+constexpr char16_t kK47OtherModeHardwareId[] = u"VID_E7A3&PID_6B01";
+
 // True when a present USB device has a hardware ID that contains text, compared
 // without regard to case.
 bool IsUsbDevicePresent(IHidHost& host, TextView text);

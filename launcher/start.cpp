@@ -2,6 +2,7 @@
 // Start: starts the utility from the folder this program lies in, and ends.
 #include <windows.h>
 
+#include <objbase.h>
 #include <shellapi.h>
 
 #include <cstdlib>
@@ -38,8 +39,13 @@ bool UtilityPath(wchar_t (&out)[kPathUnits])
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
+    // The shell may hand the start to a COM extension of this thread.
+    const HRESULT com =
+        ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     wchar_t utility[kPathUnits] = {};
     if (UtilityPath(utility))
         ::ShellExecuteW(nullptr, L"open", utility, nullptr, nullptr, SW_SHOWNORMAL);
+    if (SUCCEEDED(com))
+        ::CoUninitialize();
     return 0;
 }

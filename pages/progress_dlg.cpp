@@ -20,6 +20,8 @@ BOOL CProgressDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowText(L"Orvek_ProcessDlg");
+    // Only the transfer ends the dialog: no system menu to close it from.
+    ModifyStyle(WS_SYSMENU, 0);
 
     const std::wstring folder = ExecutableFolder() + L"skins\\ProgressBar\\";
     m_imgBackground = CGdipBitmap::FromFile((folder + L"Progress_Normal.png").c_str());
@@ -74,6 +76,11 @@ LRESULT CProgressDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         return TRUE;
     case WM_SET_PROGRESS:
         return OnSetProgress(wp);
+    case WM_SYSCOMMAND:
+        // Alt+Space's Close and Alt+F4 would end it under the running transfer.
+        if ((wp & 0xFFF0) == SC_CLOSE)
+            return 0;
+        return CDialog::WndProc(msg, wp, lp);
     default:
         return CDialog::WndProc(msg, wp, lp);
     }

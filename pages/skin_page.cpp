@@ -3,6 +3,7 @@
 
 #include "controls/load_picture_file.h"
 #include "framework/app_folder.h"
+#include "framework/key_route.h"
 
 namespace k47 {
 
@@ -31,10 +32,17 @@ BOOL CSkinPage::OnInitDialog()
 
 bool CSkinPage::PreTranslateMessage(MSG& msg)
 {
-    if ((msg.message == WM_KEYDOWN || msg.message == WM_KEYUP) &&
-        (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE || msg.wParam == VK_SPACE))
+    switch (PageKeyRoute(msg)) {
+    case KeyRoute::Deliver:
+        return DeliverKey(msg);
+    case KeyRoute::Swallow:
         return true;
-    return CDialog::PreTranslateMessage(msg);
+    case KeyRoute::ToParent:
+        // The page's dialog handling would close the program on Alt+F4.
+        return false;
+    default:
+        return CDialog::PreTranslateMessage(msg);
+    }
 }
 
 LRESULT CSkinPage::WndProc(UINT msg, WPARAM wp, LPARAM lp)

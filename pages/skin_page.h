@@ -18,7 +18,8 @@ public:
     // Creates the page as a hidden child of parent over rect.
     bool CreatePage(HWND parent, const RECT& rect);
 
-    // Enter, Escape and Space are swallowed.
+    // Enter, Escape and Space are swallowed unless a focused control takes
+    // them; system keys go on to the main window.
     bool PreTranslateMessage(MSG& msg) override;
 
 protected:

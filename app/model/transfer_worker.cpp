@@ -121,7 +121,10 @@ void TransferWorker(CUSBDriver& usb, ITransferSurroundings& surroundings,
     mouseSettings.Apply(g_PointerPrecision, g_PointerSpeed, g_WheelScrollLines);
 
     surroundings.PostProgress(85);
-    surroundings.SetExpectReconnect();
+    // A mouse that has already left does not come back from the restart: its
+    // removal stays the user's, announced as such.
+    if (IsUsbDevicePresent(usb.Host(), kK47HardwareId))
+        surroundings.SetExpectReconnect();
     SetReportRate(usb, std::uint32_t(g_ReportRate));
 
     surroundings.PostProgress(90);

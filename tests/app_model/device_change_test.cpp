@@ -38,14 +38,44 @@ TEST(DeviceChangeTest, ExpectedReturnSettlesOnceThenAnnounces)
 TEST(DeviceChangeTest, SettlingNeedsTheCursor)
 {
     g_Settle = SettleState{};
-    BeginSettling(false, 5, 6);
+    EXPECT_FALSE(BeginSettling(false, 5, 6));
     EXPECT_EQ(g_Settle.settling, 0u);
-    BeginSettling(true, 120, 340);
+    EXPECT_FALSE(BeginSettling(true, 120, 340));
     EXPECT_EQ(g_Settle.settling, 1u);
     EXPECT_EQ(g_Settle.x, 120);
     EXPECT_EQ(g_Settle.y, 340);
     EndSettling();
     EXPECT_EQ(g_Settle.settling, 0u);
+}
+
+// The settle pause starts at the later of the completion and the return, so
+// settling always ends, in whichever order the two come.
+TEST(DeviceChangeTest, SettlePauseStartsAtTheLaterOfCompletionAndReturn)
+{
+    g_Settle = SettleState{};
+    SettleOnTransferStart();
+    EXPECT_FALSE(BeginSettling(true, 1, 2)); // completion first: wait for the mouse
+    EXPECT_TRUE(SettleOnMouseBack());        // the return starts the pause
+    EndSettling();
+    EXPECT_EQ(g_Settle.settling, 0u);
+
+    SettleOnTransferStart();
+    EXPECT_FALSE(SettleOnMouseBack());      // the return first: nothing settles yet
+    EXPECT_TRUE(BeginSettling(true, 1, 2)); // the completion starts the pause
+    EXPECT_EQ(g_Settle.settling, 1u);
+    EndSettling();
+    EXPECT_EQ(g_Settle.settling, 0u);
+}
+
+TEST(DeviceChangeTest, AReturnOfAnEarlierTransferStartsNoPause)
+{
+    g_Settle = SettleState{};
+    SettleOnTransferStart();
+    EXPECT_FALSE(SettleOnMouseBack()); // a failed transfer: the mouse came back, nothing settled
+    SettleOnTransferStart();           // the next transfer
+    EXPECT_FALSE(BeginSettling(true, 3, 4)); // its completion waits for its own return
+    EXPECT_TRUE(SettleOnMouseBack());
+    EndSettling();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -73,6 +74,7 @@ protected:
 
     void Run()
     {
+        link.reset(); // before the bus it holds handles of
         bus = std::make_unique<VirtualBus>(options, clock);
         link = std::make_unique<CUSBDriver>(*bus, clock);
         ASSERT_TRUE(link->OpenDevice());
@@ -222,6 +224,32 @@ TEST_F(TransferWorkerTest, ALightingFailureFailsTheTransferButTheRestIsSent)
     EXPECT_EQ(state.reportRateWrites, 1u);
     EXPECT_EQ(surroundings.log.at(surroundings.log.size() - 2), "failed");
     EXPECT_EQ(surroundings.progress.back(), 90u);
+}
+
+// A mouse pulled out during the transfer is not expected back: its removal
+// is the user's, whichever command it left during.
+TEST_F(TransferWorkerTest, AMouseThatLeftDuringTheTransferIsNotExpectedBack)
+{
+    struct Case {
+        const char* name;
+        std::uint32_t vanishAfterCommands;
+        std::uint32_t vanishDuringOutput;
+    };
+    const Case cases[] = {
+        {"after the button table command", 2, 0},
+        {"during the table's second report", 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        surroundings = RecordingSurroundings{};
+        options.faults.vanishAfterCommands = c.vanishAfterCommands;
+        options.faults.vanishDuringOutput = c.vanishDuringOutput;
+        Run();
+        EXPECT_EQ(std::count_if(surroundings.log.begin(), surroundings.log.end(),
+                                [](const std::string& s) { return s.rfind("expect", 0) == 0; }),
+                  0);
+        EXPECT_EQ(surroundings.log.at(surroundings.log.size() - 2), "failed");
+    }
 }
 
 TEST_F(TransferWorkerTest, NothingHappensWhenTheMainWindowIsGone)

@@ -46,5 +46,26 @@ TEST(CProgressDlg, FollowsTheTransferAndEndsOnItsClose)
     EXPECT_EQ(dlg.m_nLastValue, 101);
 }
 
+// Only the transfer's WM_CLOSE ends the dialog: the system menu's Close is
+// refused and the dialog has no system menu to offer it.
+TEST(CProgressDlg, TheUserCannotCloseIt)
+{
+    CProgressDlg dlg;
+    LONG_PTR style = 0;
+    std::thread transfer([&dlg, &style] {
+        for (int i = 0; i < 1000 && !::IsWindowVisible(dlg.GetSafeHwnd()); ++i)
+            ::Sleep(10);
+        HWND wnd = dlg.GetSafeHwnd();
+        style = ::GetWindowLongPtrW(wnd, GWL_STYLE);
+        ::PostMessageW(wnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        ::PostMessageW(wnd, WM_SET_PROGRESS, 77, 0);
+        ::PostMessageW(wnd, WM_CLOSE, 0, 0);
+    });
+    dlg.DoModal();
+    transfer.join();
+    EXPECT_EQ(dlg.m_nLastValue, 77);
+    EXPECT_EQ(style & WS_SYSMENU, 0);
+}
+
 } // namespace
 } // namespace k47
