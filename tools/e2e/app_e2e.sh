@@ -5,7 +5,9 @@
 # `wine reg query` the registry, screenshots how the window looks.
 #
 # Usage: app_e2e.sh CASE DIST_DIR ARTEFACT_DIR [LAUNCH_RECORDER_EXE]
-# CASE: start apply failed action second_instance tray language unplug absent
+# CASE: start apply reapply_fast failed action second_instance tray minimised language
+#       unplug absent exit_at_start lost_during_output lost_during_transfer
+#       lost_in_restart
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -213,6 +215,43 @@ run_apply() {
     # The program is still there and its window too.
     kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended after the reconnect"
     e2e_wait_window "$TITLE" 10 >/dev/null
+    # The completion came before the mouse was back: settling ends all the
+    # same and the apply button works again.
+    apply_again 2
+}
+
+# apply_again N: clicks apply until the trace holds N report-rate commands
+# (clicks while the mouse settles do nothing).
+apply_again() {
+    local want=$1 end=$(($(date +%s) + 60))
+    while [ "$(grep -c '"cmd":"report_rate"' "$TRACE")" -lt "$want" ]; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "apply does nothing after the reconnect"
+        if ! xdotool search --onlyvisible --name '^Orvek_ProcessDlg$' >/dev/null 2>&1; then
+            e2e_click "$MAIN" 880 611
+        fi
+        sleep 0.5
+    done
+    e2e_wait_count_trace '"dir":"arrived"' "$want" 30
+}
+
+# e2e_wait_count_trace REGEX N [TIMEOUT_S]: waits for N matching trace lines.
+e2e_wait_count_trace() {
+    local pattern=$1 want=$2 timeout=${3:-30} end
+    end=$(($(date +%s) + timeout))
+    while [ "$(grep -Ec -- "$pattern" "$TRACE" 2>/dev/null || true)" -lt "$want" ]; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "fewer than $want trace lines /$pattern/"
+        sleep 0.1
+    done
+}
+
+run_reapply_fast() {
+    # The mouse is back before the completion arrives: settling still ends.
+    export K47_VIRTUAL_MOUSE_RECONNECT_MS=0
+    start_main
+    e2e_click "$MAIN" 880 611
+    e2e_wait_trace '"dir":"arrived"' 60
+    apply_again 2
+    apply_again 3
 }
 
 run_failed() {
@@ -377,6 +416,113 @@ run_unplug() {
     e2e_wait_trace '"dir":"removed"' 30
     import -window "$dlg" "$E2E_ARTEFACTS/unplugged.png"
     wait_app_end 60
+}
+
+# watch_messages: until the program ends, notes every message window seen
+# and the most shown at once; fails on a second message.
+watch_messages() {
+    local timeout=${1:-90} end ids seen="" most=0 n w
+    end=$(($(date +%s) + timeout))
+    while kill -0 "$E2E_APP_PID" 2>/dev/null; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "the program still runs after ${timeout} s"
+        ids=$(xdotool search --onlyvisible --name '^OrvekK470InfoDlg$' 2>/dev/null || true)
+        n=$(grep -c . <<<"$ids" || true)
+        [ "$n" -gt "$most" ] && most=$n
+        for w in $ids; do
+            if ! grep -qx "$w" <<<"$seen"; then
+                seen=$(printf '%s\n%s' "$seen" "$w")
+                import -window "$w" "$E2E_ARTEFACTS/message_$w.png" 2>/dev/null || true
+            fi
+        done
+        sleep 0.1
+    done
+    local count
+    count=$(grep -c . <<<"$seen" || true)
+    [ "$count" = 1 ] || e2e_fail "$count messages were shown (at most $most at once)"
+}
+
+# lost_case: apply, the mouse goes for good: one message, nothing saved, the end.
+lost_case() {
+    local saves=${1:-no}
+    start_main
+    local before
+    before=$(profile_stamp)
+    e2e_click "$MAIN" 880 611
+    e2e_wait_trace '"dir":"removed"' 60
+    watch_messages 90
+    if [ "$saves" = no ]; then
+        ! list_saved || e2e_fail "ConfigInfo saved for a mouse that left"
+        [ "$(profile_stamp)" = "$before" ] || e2e_fail "Profile1.cfg saved for a mouse that left"
+    fi
+    ! grep -q '"dir":"arrived"' "$TRACE" || e2e_fail "the mouse came back"
+}
+
+run_lost_during_output() {
+    # Away while the button table's second report is in flight.
+    export K47_VIRTUAL_MOUSE_VANISH_DURING_OUTPUT=2
+    lost_case
+}
+
+run_lost_during_transfer() {
+    # Away after the version query, the state query and the table command.
+    export K47_VIRTUAL_MOUSE_VANISH_AFTER=3
+    lost_case
+}
+
+run_lost_in_restart() {
+    # The report rate's restart never ends: the mouse took the whole
+    # configuration, so the profile is saved, and then the mouse is missed.
+    export K47_VIRTUAL_MOUSE_NO_RECONNECT=1
+    lost_case saves
+}
+
+run_exit_at_start() {
+    # "Exit" from the tray while the not-found message counts down: the
+    # program ends cleanly, once.
+    export K47_VIRTUAL_MOUSE_ABSENT=1
+    e2e_start_app "$exe"
+    local dlg
+    dlg=$(e2e_wait_window "OrvekK470InfoDlg" 120)
+    wait_no_balloon 60
+    kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the message ended before the tray was reached"
+    tray_menu_pick 3 4
+    wait_app_end 30
+    local status=0
+    wait "$E2E_APP_PID" || status=$?
+    [ "$status" = 0 ] || e2e_fail "the program ended with $status"
+    ! grep -qi 'unhandled\|page fault' "$E2E_ARTEFACTS/wine.out" || e2e_fail "the program crashed"
+}
+
+# is_shown: the main window is mapped at its full size.
+main_geometry() { xdotool getwindowgeometry "$MAIN" 2>/dev/null | awk '/Geometry/{print $2}'; }
+
+run_minimised() {
+    start_main
+    # Each way back restores a minimised window to its place and size.
+    local way
+    for way in tray config second; do
+        e2e_click "$MAIN" 904 17
+        # Without a window manager Wine shows a minimised window as a small
+        # title bar at the bottom of the screen.
+        local end=$(($(date +%s) + 15))
+        while [ "$(main_geometry)" = 958x648 ]; do
+            [ "$(date +%s)" -le "$end" ] || e2e_fail "$way: the window did not minimise"
+            sleep 0.2
+        done
+        e2e_shot "minimised_$way"
+        case $way in
+            tray) tray_click "$(tray_window)" --repeat 2 --delay 80 1 ;;
+            config) wait_no_balloon 60; tray_menu_pick 1 4 ;;
+            second) "$E2E_ROOT/tools/wine/run.sh" "$exe" >"$E2E_ARTEFACTS/second.out" 2>&1 ;;
+        esac
+        end=$(($(date +%s) + 15))
+        until [ "$(main_geometry)" = 958x648 ]; do
+            [ "$(date +%s)" -le "$end" ] || e2e_fail "$way: the window is $(main_geometry)"
+            sleep 0.2
+        done
+        read -r MX MY < <(e2e_window_origin "$MAIN")
+        wait_pixel "restored_$way" $((MX + 60)) $((MY + 95)) is_golden 15
+    done
 }
 
 run_absent() {
