@@ -5,7 +5,7 @@
 # run, and the benchmarks (which only report). Ends with one summary line.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-cd "$root"
+cd "$root" || exit 1
 jobs=${K47_JOBS:-2}
 passed=0
 failed=0
@@ -38,19 +38,25 @@ check() { # name, command...
     fi
 }
 
+# The presets that built in this run: binaries of the others may be stale.
+declare -A built=()
+
 suite() { # preset, extra ctest args...
     local preset=$1
     shift
     step "$preset: configure and build"
     if ! cmake --preset "$preset" >"$log/$preset.cfg" 2>&1; then
         cat "$log/$preset.cfg"
+        echo "FAILED: $preset configure"
         failed=$((failed + 1))
         return 1
     fi
     if ! cmake --build --preset "$preset" -j "$jobs"; then
+        echo "FAILED: $preset build"
         failed=$((failed + 1))
         return 1
     fi
+    built[$preset]=1
     step "$preset: tests"
     ctest --preset "$preset" -j "$jobs" "$@" 2>&1 | tee "$log/$preset.test"
     count_ctest "$log/$preset.test"
@@ -66,7 +72,13 @@ case_names() {
     tr -d '\r' | awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }' | sort
 }
 same_cases() {
-    local native wine
+    local native wine preset
+    for preset in native mingw; do
+        if [ -z "${built[$preset]:-}" ]; then
+            echo "not compared: $preset did not build in this run, its binaries may be stale"
+            return 1
+        fi
+    done
     native=$(build/native/tests/k47_unit_tests --gtest_list_tests | case_names) || return 1
     wine=$(tools/wine/run.sh build/mingw/tests/k47_unit_tests.exe --gtest_list_tests | case_names) ||
         return 1
@@ -78,17 +90,30 @@ same_cases() {
 }
 check "same unit cases" same_cases
 
-if [ -x tools/fuzz/run_fuzz.sh ]; then
-    step "fuzzing (seeded, short)"
-    check "fuzz" tools/fuzz/run_fuzz.sh
+step "fuzzing (seeded, short)"
+fuzz=tools/fuzz/run_fuzz.sh
+if [ ! -f "$fuzz" ]; then
+    echo "FAILED: fuzz: $fuzz is missing"
+    failed=$((failed + 1))
+else
+    # A lost executable bit is a fault of the tree, yet the run goes on.
+    if [ ! -x "$fuzz" ]; then
+        echo "FAILED: fuzz: $fuzz is not executable"
+        failed=$((failed + 1))
+    fi
+    check "fuzz" bash "$fuzz"
 fi
 
 step "benchmarks (figures only)"
-for bench in build/native/tools/bench/*_bench; do
-    [ -x "$bench" ] || continue
-    echo "--- $(basename "$bench")"
-    "$bench" || echo "(benchmark $(basename "$bench") did not finish)"
-done
+if [ -z "${built[native]:-}" ]; then
+    echo "(skipped: native did not build in this run)"
+else
+    for bench in build/native/tools/bench/*_bench; do
+        [ -x "$bench" ] || continue
+        echo "--- $(basename "$bench")"
+        "$bench" || echo "(benchmark $(basename "$bench") did not finish)"
+    done
+fi
 
 rm -rf "$log"
 echo

@@ -291,9 +291,10 @@ std::uint32_t DecodeXmlFile(const std::uint8_t* bytes, std::size_t size, ICodePa
         text = Utf16Units(bytes + 2, size - 2, true);
         return kUtf16BeCodePage;
     } else {
-        const std::size_t headSize = std::min(size, kHeadBytes);
-        const Text head =
-            FromUtf8(std::string_view(reinterpret_cast<const char*>(bytes), headSize));
+        // Strictly: a legacy byte before the declaration is one U+FFFD and
+        // leaves the markup after it whole.
+        Text head;
+        DecodeUtf8(bytes, std::min(size, kHeadBytes), head);
         Text name;
         if (ScanDeclaredEncoding(head, name))
             named = CodePageOfName(name, codePage);

@@ -154,6 +154,18 @@ TEST(XmlEncoding, DecodesByMarkDeclarationOrContent)
          u"<?xml encoding=\"euc-kr\"?>\uAC00"},
         {"declared ibm866", "<?xml encoding=\"cp866\"?>\x8F"sv, 866,
          u"<?xml encoding=\"cp866\"?>\u041F"},
+        // A legacy byte ahead of the declaration is one bad character: the
+        // markup after it still counts.
+        {"windows-1252 author before the meta charset",
+         "<html><head><meta name=\"author\" content=\"Ren\xE9\">"
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+         "</head><k>caf\xE9</k>"sv,
+         1252,
+         u"<html><head><meta name=\"author\" content=\"Ren\u00E9\">"
+         u"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+         u"</head><k>caf\u00E9</k>"},
+        {"koi8-r byte before the declaration", "\xC9<?xml encoding=\"koi8-r\"?>\xF0"sv, 20866,
+         u"\u0438<?xml encoding=\"koi8-r\"?>\u041F"},
         {"unknown name: ANSI", "<?xml encoding=\"x-nonsense\"?>\xE9"sv, kAnsiCodePage,
          u"<?xml encoding=\"x-nonsense\"?>\u00E9"},
         {"UTF-8 mark wins", "\xEF\xBB\xBF<?xml encoding=\"gb2312\"?>\xC3\xA9"sv, kUtf8CodePage,

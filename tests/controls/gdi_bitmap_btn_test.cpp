@@ -2,9 +2,14 @@
 #include "controls/gdi_bitmap_btn.h"
 
 #include "config/window_messages.h"
+#include "framework/gdi.h"
 #include "framework/window_test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace k47 {
 namespace {
@@ -31,20 +36,107 @@ TEST(CGDIBitmapBtn, SelfToggleFlipsTheMarkAndNotifiesThePressAndRelease)
     }
 }
 
+// The button's place on a page of 200 x 100; x and y offsets differ so that a
+// swapped or missing offset shows.
+constexpr RECT kPlace{30, 20, 96, 52};
+constexpr POINT kProbes[] = {{0, 0}, {65, 31}, {33, 7}};
+
+// A page picture whose pixel (x, y) is RGB(x, y, tag): every pixel of a face
+// tells which picture, and where in it, it came from.
+CBitmap PagePicture(HDC dc, BYTE tag)
+{
+    constexpr int kWidth = 200;
+    constexpr int kHeight = 100;
+    void* bits = nullptr;
+    CBitmap picture(CreateTopDownDib(dc, kWidth, kHeight, &bits));
+    auto* pixels = static_cast<std::uint32_t*>(bits);
+    for (int y = 0; pixels && y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            pixels[y * kWidth + x] = std::uint32_t(x) << 16 | std::uint32_t(y) << 8 | tag;
+    return picture;
+}
+
+// Colours as "r,g,b" words, for readable failures.
+std::string Colours(const std::vector<COLORREF>& colours)
+{
+    std::string words;
+    for (COLORREF c : colours)
+        words += std::to_string(GetRValue(c)) + ',' + std::to_string(GetGValue(c)) + ',' +
+                 std::to_string(GetBValue(c)) + ' ';
+    return words;
+}
+
+// The button as it paints itself now, read at the probes.
+std::string Painted(const CGDIBitmapBtn& button)
+{
+    CClientDC screen(nullptr);
+    CMemDC dc(screen);
+    CBitmap canvas(
+        ::CreateCompatibleBitmap(screen, kPlace.right - kPlace.left, kPlace.bottom - kPlace.top));
+    CSelectObject sel(dc, canvas);
+    button.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(static_cast<HDC>(dc)), PRF_CLIENT);
+    std::vector<COLORREF> pixels;
+    for (POINT p : kProbes)
+        pixels.push_back(::GetPixel(dc, p.x, p.y));
+    return Colours(pixels);
+}
+
+// The pixels of picture `tag` under the button's place, at the probes.
+std::string Under(BYTE tag)
+{
+    std::vector<COLORREF> pixels;
+    for (POINT p : kProbes)
+        pixels.push_back(RGB(kPlace.left + p.x, kPlace.top + p.y, tag));
+    return Colours(pixels);
+}
+
 TEST(CGDIBitmapBtn, CutsItsFacesAndDropsBorderAndTabStop)
 {
     CTestParent parent;
     ASSERT_TRUE(parent.Create());
     CGDIBitmapBtn button;
-    ASSERT_TRUE(button.Create(parent, RECT{10, 10, 76, 42}));
+    ASSERT_TRUE(button.Create(parent, kPlace));
     EXPECT_EQ(button.GetDlgCtrlID(), 0);
     EXPECT_EQ(button.GetStyle() & WS_TABSTOP, 0);
     button.ModifyStyle(0, WS_BORDER | WS_TABSTOP);
     CClientDC dc(parent);
-    CBitmap page(::CreateCompatibleBitmap(dc, 200, 100));
-    button.SetPageBitmaps(page, nullptr, page, page, 10, 10, 76, 42);
+    {
+        // The faces are copies: the pictures may go once they are cut.
+        const CBitmap normal = PagePicture(dc, 1), hover = PagePicture(dc, 2),
+                      pressed = PagePicture(dc, 3), disabled = PagePicture(dc, 4);
+        button.SetPageBitmaps(normal, hover, pressed, disabled, kPlace.left, kPlace.top,
+                              kPlace.right, kPlace.bottom);
+    }
     EXPECT_EQ(button.GetStyle() & (WS_BORDER | WS_TABSTOP), 0);
-    button.RedrawNow();
+
+    struct State {
+        const char* face;
+        BOOL hover;
+        BOOL mark; // in check mode: the pressed face
+        BOOL enabled;
+    };
+    const State normal{"normal", FALSE, FALSE, TRUE};
+    const State hover{"hover", TRUE, FALSE, TRUE};
+    const State pressed{"pressed", FALSE, TRUE, TRUE};
+    const State disabled{"disabled", FALSE, FALSE, FALSE};
+    auto expectFace = [&](const State& s, BYTE tag) {
+        button.m_bHover = s.hover;
+        button.m_bCheckMode = s.mark;
+        button.m_bMark = s.mark;
+        ::EnableWindow(button, s.enabled);
+        EXPECT_EQ(Painted(button), Under(tag)) << s.face << " face";
+    };
+    expectFace(normal, 1);
+    expectFace(hover, 2);
+    expectFace(pressed, 3);
+    expectFace(disabled, 4);
+
+    // A null picture leaves its face as it was.
+    button.SetPageBitmaps(nullptr, PagePicture(dc, 5), nullptr, nullptr, kPlace.left, kPlace.top,
+                          kPlace.right, kPlace.bottom);
+    expectFace(normal, 1);
+    expectFace(hover, 5);
+    expectFace(pressed, 3);
 }
 
 } // namespace

@@ -6,9 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "device/device_commands.h"
 #include "device/usb_driver.h"
+#include "platform/win32/unique_handle.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/win_clock.h"
+
+extern "C" {
+#include <hidsdi.h>
+}
 
 namespace k47 {
 namespace {
@@ -20,32 +28,81 @@ DWORD HandleCount()
     return count;
 }
 
+// The HID interface paths as SetupDi lists them, without the host.
+std::vector<Text> SystemHidPaths()
+{
+    GUID guid{};
+    ::HidD_GetHidGuid(&guid);
+    std::vector<Text> paths;
+    DevInfoList list(
+        ::SetupDiGetClassDevsW(&guid, nullptr, nullptr, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE));
+    if (!list.Valid())
+        return paths;
+    SP_DEVICE_INTERFACE_DATA data{};
+    data.cbSize = sizeof data;
+    for (DWORD i = 0; ::SetupDiEnumDeviceInterfaces(list.Get(), nullptr, &guid, i, &data); ++i) {
+        DWORD required = 0;
+        ::SetupDiGetDeviceInterfaceDetailW(list.Get(), &data, nullptr, 0, &required, nullptr);
+        std::vector<DWORD> buffer(required / sizeof(DWORD) + 2);
+        auto* detail = reinterpret_cast<SP_DEVICE_INTERFACE_DETAIL_DATA_W*>(buffer.data());
+        detail->cbSize = sizeof *detail;
+        paths.push_back(::SetupDiGetDeviceInterfaceDetailW(list.Get(), &data, detail,
+                                                           buffer.size() * sizeof(DWORD), nullptr,
+                                                           nullptr)
+                            ? FromWide(detail->DevicePath)
+                            : Text());
+    }
+    return paths;
+}
+
+// The attributes of the HID interface at path, read without the host.
+bool SystemAttributes(const Text& path, HIDD_ATTRIBUTES& attributes)
+{
+    UniqueHandle device(::CreateFileW(WideText(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      nullptr, OPEN_EXISTING, 0, nullptr));
+    attributes = HIDD_ATTRIBUTES{};
+    attributes.Size = sizeof attributes;
+    return device.Valid() && ::HidD_GetAttributes(device.Get(), &attributes);
+}
+
 TEST(WinHidHost, EnumeratesInterfacesWithTheirDetailsAndAttributes)
 {
+    // Wine 8 has a HID mouse and a HID keyboard of its own; a run over none
+    // would show nothing.
+    const std::vector<Text> system = SystemHidPaths();
+    ASSERT_FALSE(system.empty());
+
     WinHidHost host;
     ASSERT_TRUE(host.OpenInterfaceList());
-    std::uint32_t count = 0;
-    for (;; ++count) {
+    std::vector<Text> listed;
+    for (std::uint32_t index = 0; listed.size() <= system.size(); ++index) {
         Text path;
-        InterfaceResult r = host.GetInterface(count, path);
+        const InterfaceResult r = host.GetInterface(index, path);
         if (r == InterfaceResult::NoMore)
             break;
         ASSERT_EQ(r, InterfaceResult::Found);
-        SCOPED_TRACE(ToUtf8(path));
-        // The detail is fetched with the platform's own fixed-part size.
-        EXPECT_FALSE(path.empty());
-        HidHandle query = host.OpenPath(path, HidOpenMode::Query);
-        if (query == kInvalidHidHandle)
-            continue;
-        HidAttributes attributes;
-        EXPECT_TRUE(host.GetAttributes(query, attributes));
-        EXPECT_FALSE(attributes.vendorId == kK47VendorId && attributes.productId == kK47ProductId);
-        host.CloseHandle(query);
+        listed.push_back(path);
     }
     host.CloseInterfaceList();
-    // Wine lists a couple of HID interfaces of its own; a run over none would
-    // show nothing.
-    EXPECT_GE(count, 1u);
+    // Every interface, each with its detail: the detail is fetched with the
+    // platform's own fixed-part size.
+    EXPECT_EQ(listed, system);
+
+    for (const Text& path : listed) {
+        SCOPED_TRACE(ToUtf8(path));
+        ASSERT_FALSE(path.empty());
+        HIDD_ATTRIBUTES expected;
+        ASSERT_TRUE(SystemAttributes(path, expected));
+        const HidHandle query = host.OpenPath(path, HidOpenMode::Query);
+        ASSERT_NE(query, kInvalidHidHandle);
+        HidAttributes attributes;
+        EXPECT_TRUE(host.GetAttributes(query, attributes));
+        host.CloseHandle(query);
+        EXPECT_EQ(attributes.vendorId, expected.VendorID);
+        EXPECT_EQ(attributes.productId, expected.ProductID);
+        EXPECT_EQ(attributes.versionNumber, expected.VersionNumber);
+        EXPECT_FALSE(attributes.vendorId == kK47VendorId && attributes.productId == kK47ProductId);
+    }
 }
 
 TEST(WinHidHost, OpenDeviceFindsNoK47AndLeaksNoHandle)
