@@ -11,7 +11,7 @@
 #include "config/window_messages.h"
 #include "emu/virtual_config.h"
 #include "framework/gdiplus.h"
-#include "pages/info_message_box.h"
+#include "pages/common/info_message_box.h"
 #include "platform/win32/win_clock.h"
 #include "platform/win32/win_code_pages.h"
 #include "platform/win32/win_file_system.h"

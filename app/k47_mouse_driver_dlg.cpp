@@ -25,8 +25,11 @@
 #include "controls/menu_ex_library.h"
 #include "controls/xp_menu.h"
 #include "device/device_commands.h"
+#include "framework/app_folder.h"
 #include "framework/key_route.h"
 #include "framework/msg.h"
+#include "framework/wide_text.h"
+#include "pages/model/version_texts.h"
 #include "resources/resource_ids.h"
 
 #include <dbt.h>
@@ -70,23 +73,6 @@ constexpr POINT kProfilePoints[5][4] = {
     {{725, 608}, {818, 608}, {795, 635}, {703, 635}},
 };
 constexpr POINT kApplyPoints[4] = {{841, 591}, {940, 591}, {940, 632}, {806, 632}};
-
-// The tab of each page number: pages 0 buttons, 1 lighting, 2 statistics,
-// 3 macros, 4 support sit under tabs 1, 2, 4, 3, 5.
-constexpr int kTabOfPage[5] = {0, 1, 3, 2, 4};
-
-std::wstring Wide(TextView text)
-{
-    return std::wstring(text.begin(), text.end());
-}
-
-Text FromWide(const wchar_t* text)
-{
-    Text out;
-    for (; text && *text; ++text)
-        out.push_back(static_cast<char16_t>(*text));
-    return out;
-}
 
 } // namespace
 
@@ -181,7 +167,8 @@ void CK47MouseDriverDlg::StartupTry()
 void CK47MouseDriverDlg::FinishStartup(bool found)
 {
     m_bStarting = false;
-    m_pMacro->m_nListSelection = m_pMacro->FillMacroList(21);
+    CMacroDlg* macros = m_pages.Get<CMacroDlg>(PageId::Macros);
+    macros->m_nListSelection = macros->FillMacroList(21);
     SelectProfileButton(CurrentProfileIndex() < 0 ? 0 : CurrentProfileIndex());
 
     g_pMainDlg = this;
@@ -219,10 +206,9 @@ void CK47MouseDriverDlg::FinishStartup(bool found)
 
 void CK47MouseDriverDlg::Layout()
 {
-    const std::wstring skins = Wide(g_AppFolder) + L"skins\\";
-    LoadPictureFile((skins + L"Background_Normal.bmp").c_str(), m_bmpNormal, &m_szBackdrop);
-    LoadPictureFile((skins + L"Background_Over.bmp").c_str(), m_bmpOver, nullptr);
-    LoadPictureFile((skins + L"Background_Down.bmp").c_str(), m_bmpDown, nullptr);
+    LoadPictureFile(SkinsPath(L"Background_Normal.bmp").c_str(), m_bmpNormal, &m_szBackdrop);
+    LoadPictureFile(SkinsPath(L"Background_Over.bmp").c_str(), m_bmpOver, nullptr);
+    LoadPictureFile(SkinsPath(L"Background_Down.bmp").c_str(), m_bmpDown, nullptr);
     const int cx = ::GetSystemMetrics(SM_CXFULLSCREEN);
     const int cy = ::GetSystemMetrics(SM_CYFULLSCREEN);
     ::SetWindowPos(m_hWnd, nullptr, (cx - m_szBackdrop.cx) / 2, (cy - m_szBackdrop.cy) / 2,
@@ -248,15 +234,15 @@ void CK47MouseDriverDlg::Layout()
                                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                     FF_SWISS, L"MS Shell Dlg"));
 
-    m_pMainSet = std::make_unique<CMainSetDlg>();
-    m_pLedSet = std::make_unique<CLedSetDlg>();
-    m_pMacro = std::make_unique<CMacroDlg>();
-    m_pSupport = std::make_unique<CSupportDlg>();
-    m_pSts = std::make_unique<CStsDlg>();
-    CSkinPage* pages[] = {m_pMainSet.get(), m_pLedSet.get(), m_pMacro.get(), m_pSupport.get(),
-                          m_pSts.get()};
-    for (CSkinPage* page : pages)
-        page->CreatePage(m_hWnd, kPageRect);
+    // One row a page, in the order of creation and teardown: the page, its
+    // tab, whether its tab closes an open outside menu and refreshes the pages.
+    m_pages.Add(PageId::Buttons, 0, true, true, std::make_unique<CMainSetDlg>());
+    m_pages.Add(PageId::Lighting, 1, true, true, std::make_unique<CLedSetDlg>());
+    m_pages.Add(PageId::Macros, 2, false, false, std::make_unique<CMacroDlg>());
+    m_pages.Add(PageId::Support, 4, true, false, std::make_unique<CSupportDlg>());
+    m_pages.Add(PageId::Statistics, 3, true, false, std::make_unique<CStsDlg>());
+    m_pages.SetTabs(m_tabs, 5);
+    m_pages.CreatePages(m_hWnd, kPageRect);
     ShowPage(0);
 }
 
@@ -287,25 +273,12 @@ void CK47MouseDriverDlg::ShowPage(int page)
 {
     if (page < 0 || page > 4)
         return;
-    for (int i = 0; i < 5; ++i)
-        m_tabs[i].SetCheck(i == kTabOfPage[page] ? 1 : 0);
-    CSkinPage* pages[] = {m_pMainSet.get(), m_pLedSet.get(), m_pSts.get(), m_pMacro.get(),
-                          m_pSupport.get()};
-    for (int i = 0; i < 5; ++i)
-        if (pages[i])
-            ::ShowWindow(*pages[i], i == page ? SW_SHOW : SW_HIDE);
-    if (page == 1 && m_pLedSet)
-        m_pLedSet->RedrawControls();
+    m_pages.Show(static_cast<PageId>(page));
 }
 
 void CK47MouseDriverDlg::RefreshPages()
 {
-    if (m_pMainSet)
-        m_pMainSet->RefreshFromSettings();
-    if (m_pLedSet) {
-        m_pLedSet->RefreshLighting();
-        m_pLedSet->RedrawControls();
-    }
+    m_pages.RefreshPages();
 }
 
 void CK47MouseDriverDlg::StartTransfer(bool show)
@@ -465,12 +438,13 @@ bool CK47MouseDriverDlg::OnCommand(WPARAM wp, LPARAM lp)
     } else {
         for (int i = 0; i < 5; ++i) {
             if (from == m_tabs[i].GetSafeHwnd()) {
-                // Tab 3 leaves an open outside menu open.
-                if (i != 2)
+                const PageRow* row = m_pages.RowOfTab(i);
+                if (!row)
+                    return true;
+                if (row->tabClosesOutsideMenu)
                     CloseOutsideMenu();
-                constexpr int kPageOfTab[5] = {0, 1, 3, 2, 4};
-                ShowPage(kPageOfTab[i]);
-                if (i < 2)
+                ShowPage(static_cast<int>(row->id));
+                if (row->tabRefreshesPages)
                     RefreshPages();
                 return true;
             }
@@ -538,7 +512,7 @@ LRESULT CK47MouseDriverDlg::OnShowHint(LPARAM lp)
     std::array<Text, kHintButtonCount> names;
     for (std::size_t i = 0; i < kHintButtonCount; ++i)
         names[i] = FieldText(g_ButtonSettings[i].szName, kButtonNameUnits);
-    m_strHint = Wide(HintText(static_cast<std::int64_t>(lp), names));
+    m_strHint = WideText(HintText(static_cast<std::int64_t>(lp), names));
     ::InvalidateRect(m_hWnd, &kHintStripRect, FALSE);
     return 0;
 }
@@ -617,14 +591,14 @@ void CK47MouseDriverDlg::ExitApplication()
 {
     if (m_bClosing || !m_hWnd)
         return;
-    if (m_pMainSet)
-        m_pMainSet->CloseKeyPanel();
+    if (CMainSetDlg* buttons = m_pages.Get<CMainSetDlg>(PageId::Buttons))
+        buttons->CloseKeyPanel();
     PostMessage(WM_CLOSE);
 }
 
 void CK47MouseDriverDlg::CloseOutsideMenu()
 {
-    if (m_pMacro && MenuExLibrary().pDestroyMenuEx)
+    if (m_pages.Page(PageId::Macros) && MenuExLibrary().pDestroyMenuEx)
         MenuExLibrary().pDestroyMenuEx();
 }
 
@@ -776,11 +750,10 @@ void CK47MouseDriverDlg::OnTimer(WPARAM id)
 void CK47MouseDriverDlg::ReadFirmwareIntoSupportPage()
 {
     int version = 0;
-    std::wstring text;
-    if (ReadFirmwareVersion(m_Link, version) && version != 0)
-        text = std::to_wstring(version);
-    if (m_pSupport)
-        m_pSupport->SetFirmwareVersionText(text);
+    const bool answered = ReadFirmwareVersion(m_Link, version);
+    const std::wstring text = WideText(FirmwareVersionField(answered, version));
+    if (CSupportDlg* support = m_pages.Get<CSupportDlg>(PageId::Support))
+        support->SetFirmwareVersionText(text);
 }
 
 void CK47MouseDriverDlg::ReinstallHooks()
@@ -793,8 +766,8 @@ LRESULT CK47MouseDriverDlg::OnHookButton(WPARAM wp, LPARAM lp)
 {
     if (g_Settle.settling)
         return 1;
-    if (m_pSts)
-        m_pSts->PostMessage(WM_STATS_EVENT, wp, lp);
+    if (CSkinPage* statistics = m_pages.Page(PageId::Statistics))
+        statistics->PostMessage(WM_STATS_EVENT, wp, lp);
     const PcAction action = DecidePcAction(static_cast<std::uint32_t>(wp));
     if (action.kind == PcAction::Kind::PlaySound)
         m_services.shell->PlaySoundFile(action.path);
@@ -805,10 +778,7 @@ LRESULT CK47MouseDriverDlg::OnHookButton(WPARAM wp, LPARAM lp)
 
 LRESULT CK47MouseDriverDlg::OnHookInput(WPARAM wp, LPARAM lp)
 {
-    if (m_tabs[2].m_nMark && m_pMacro)
-        m_pMacro->PostMessage(WM_HOOK_INPUT, wp, lp);
-    else if (m_tabs[0].m_nMark && m_pMainSet)
-        m_pMainSet->PostMessage(WM_HOOK_INPUT, wp, lp);
+    m_pages.RouteHookInput(wp, lp);
     return 1;
 }
 
@@ -879,23 +849,7 @@ void CK47MouseDriverDlg::OnClose()
     if (m_bTrayAdded)
         ::Shell_NotifyIconW(NIM_DELETE, &m_nid);
     m_bTrayAdded = false;
-    if (m_pMainSet)
-        m_pMainSet->DestroyWindow();
-    m_pMainSet.reset();
-    if (m_pLedSet)
-        m_pLedSet->DestroyWindow();
-    m_pLedSet.reset();
-    if (m_pMacro) {
-        m_pMacro->ReleaseHeldObject();
-        m_pMacro->DestroyWindow();
-    }
-    m_pMacro.reset();
-    if (m_pSupport)
-        m_pSupport->DestroyWindow();
-    m_pSupport.reset();
-    if (m_pSts)
-        m_pSts->DestroyWindow();
-    m_pSts.reset();
+    m_pages.DestroyPages();
     g_ForwardKeys = 0;
     g_ForwardMouse = 0;
     RemoveHooks();

@@ -15,12 +15,13 @@
 #include "emu/virtual_bus.h"
 #include "framework/dialog.h"
 #include "framework/sync.h"
-#include "pages/info_dlg.h"
-#include "pages/led_set_dlg.h"
-#include "pages/macro_dlg.h"
-#include "pages/main_set_dlg.h"
-#include "pages/sts_dlg.h"
-#include "pages/support_dlg.h"
+#include "pages/buttons/main_set_dlg.h"
+#include "pages/common/info_dlg.h"
+#include "pages/common/page_host.h"
+#include "pages/lighting/led_set_dlg.h"
+#include "pages/macros/macro_dlg.h"
+#include "pages/statistics/sts_dlg.h"
+#include "pages/support/support_dlg.h"
 
 #include <shellapi.h>
 
@@ -149,11 +150,7 @@ private:
     CIrrButton m_tabs[5];
     CIrrButton m_btnProfiles[5];
     CIrrButton m_btnApply;
-    std::unique_ptr<CMainSetDlg> m_pMainSet;
-    std::unique_ptr<CLedSetDlg> m_pLedSet;
-    std::unique_ptr<CMacroDlg> m_pMacro;
-    std::unique_ptr<CSupportDlg> m_pSupport;
-    std::unique_ptr<CStsDlg> m_pSts;
+    CPageHost m_pages;
     CUSBDriver m_Link;
     CMutex m_TransferMutex;
     HDEVNOTIFY m_hDevNotify = nullptr;

@@ -4,7 +4,7 @@
 #include "config/window_messages.h"
 #include "framework/kernel_handle.h"
 #include "framework/message_wait.h"
-#include "pages/progress_dlg.h"
+#include "pages/common/progress_dlg.h"
 
 #include <thread>
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "controls/game_menu_wnd.h"
 
+#include "framework/wide_text.h"
+
 #include "config/window_messages.h"
 #include "controls/menu_ex_library.h"
 #include "framework/msg.h"
@@ -13,11 +15,6 @@ namespace {
 
 constexpr int kTextLeft = 10;
 constexpr int kArrowRoom = 18;
-
-std::wstring Wide(const Text& t)
-{
-    return std::wstring(t.begin(), t.end());
-}
 
 } // namespace
 
@@ -34,7 +31,7 @@ int CGameMenuWnd::Width() const
     CClientDC screen(nullptr);
     CSelectObject font(screen, m_look->font);
     for (std::size_t i : m_rows) {
-        const std::wstring text = Wide(MenuExItemText(m_look->items[i]));
+        const std::wstring text = WideText(MenuExItemText(m_look->items[i]));
         SIZE size{};
         ::GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &size);
         widest = std::max<int>(widest, size.cx);
@@ -170,7 +167,7 @@ void CGameMenuWnd::OnPaint(HDC target)
                                                                  : m_look->normalText;
         ::SetTextColor(mem, colour);
         RECT tr{r.left + kTextLeft, r.top, r.right - kArrowRoom, r.bottom};
-        const std::wstring text = Wide(MenuExItemText(m_look->items[m_rows[i]]));
+        const std::wstring text = WideText(MenuExItemText(m_look->items[m_rows[i]]));
         ::DrawTextW(mem, text.c_str(), -1, &tr,
                     DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
     }

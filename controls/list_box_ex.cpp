@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "controls/list_box_ex.h"
 
+#include "framework/wide_text.h"
+
 #include "config/window_messages.h"
 #include "controls/model/list_item_data.h"
 #include "controls/skin_scroll_wnd.h"
@@ -15,11 +17,6 @@ namespace {
 
 constexpr int kRenameLimit = 20;
 constexpr int kRenameReadLimit = 2048;
-
-std::wstring Wide(TextView t)
-{
-    return std::wstring(t.begin(), t.end());
-}
 
 } // namespace
 
@@ -82,8 +79,7 @@ CListBoxEx::CListBoxEx()
     : m_Font(::CreateFontW(14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 32,
                            L"MS Shell Dlg")),
-      m_brDisabled(::CreateSolidBrush(::GetSysColor(COLOR_INACTIVEBORDER))),
-      m_strSkinFolder(ExecutableFolder())
+      m_brDisabled(::CreateSolidBrush(::GetSysColor(COLOR_INACTIVEBORDER)))
 {
 }
 
@@ -275,7 +271,7 @@ void CListBoxEx::DrawMarker(HDC dc, int kind, bool selected, int x, int y)
     if (!m_markerRead[slot]) {
         // A missing file draws nothing; it is not looked for again.
         m_markerRead[slot] = true;
-        const std::wstring path = m_strSkinFolder + L"skins\\" + Wide(file);
+        const std::wstring path = SkinsPath(WideText(file));
         m_markers[slot] = CGdipBitmap::FromFile(path.c_str());
     }
     const CGdipBitmap& picture = m_markers[slot];

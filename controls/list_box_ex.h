@@ -78,7 +78,6 @@ private:
     int m_nRenameItem = -1;
     HWND m_hRenameEdit = nullptr;
     CRenameEdit* m_pRenameEdit = nullptr;
-    std::wstring m_strSkinFolder;
     BOOL m_bTrackingLeave = FALSE;
     int m_nLastSel = -1;
     // The marker pictures, read once: up, down, delay, each normal and selected.

@@ -23,4 +23,9 @@ std::wstring ExecutableFolder()
     return slash == std::wstring::npos ? L".\\" : path.substr(0, slash + 1);
 }
 
+std::wstring SkinsPath(const std::wstring& relative)
+{
+    return ExecutableFolder() + L"skins\\" + relative;
+}
+
 } // namespace k47

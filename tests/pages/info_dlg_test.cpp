@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "pages/info_dlg.h"
+#include "pages/common/info_dlg.h"
 
 #include "config/chinese_ui.h"
 #include "framework/window_test_support.h"

@@ -7,7 +7,7 @@
 #include "framework/button.h"
 #include "framework/edit.h"
 #include "framework/window_test_support.h"
-#include "pages/skin_page.h"
+#include "pages/common/skin_page.h"
 #include "resources/resource_ids.h"
 
 #include <gtest/gtest.h>

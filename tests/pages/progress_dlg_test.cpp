@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "pages/progress_dlg.h"
+#include "pages/common/progress_dlg.h"
 
 #include "config/window_messages.h"
 

@@ -11,7 +11,7 @@
 #include "device/device_commands.h"
 #include "device/usb_driver.h"
 #include "platform/win32/unique_handle.h"
-#include "platform/win32/wide_text.h"
+#include "framework/wide_text.h"
 #include "platform/win32/win_clock.h"
 
 extern "C" {

@@ -8,8 +8,8 @@
 #include "controls/menu_ex_library.h"
 #include "controls/skin_scroll_wnd.h"
 #include "framework/app_folder.h"
-#include "pages/info_dlg.h"
-#include "pages/progress_dlg.h"
+#include "pages/common/info_dlg.h"
+#include "pages/common/progress_dlg.h"
 #include "resources/resource_ids.h"
 #include "tools/gallery/gallery_ids.h"
 #include "tools/gallery/gallery_log.h"
@@ -244,7 +244,7 @@ void CGalleryWnd::SetupButton(CGDIBitmapBtn& button, const RECT& rc, const wchar
 
 void CGalleryWnd::OnCreate()
 {
-    const std::wstring skins = ExecutableFolder() + L"skins\\";
+    const std::wstring skins = SkinsPath(L"");
     const std::wstring page = skins + L"Gallery\\Gallery_";
     SIZE size{};
     LoadPictureFile((page + L"Normal.bmp").c_str(), m_bmpNormal, &size);
@@ -389,7 +389,7 @@ void CGalleryWnd::OpenGameMenu()
     for (std::size_t i = 0; i < kGameNames.size(); ++i)
         items[i] = MakeMenuExItem(kMenuExTopLevel, static_cast<std::uint32_t>(i + 1),
                                   GameCaption(static_cast<std::uint32_t>(i + 1)));
-    const std::wstring folder = ExecutableFolder() + L"skins\\Menu\\";
+    const std::wstring folder = SkinsPath(L"Menu\\");
     const wchar_t* names[8] = {L"MenuNorL.BMP",        L"MenuOverL.BMP",
                                L"MenuDownL.BMP",       L"MenuNorL.BMP",
                                L"MenuNorHaveSub.BMP",  L"MenuOverHaveSub.BMP",

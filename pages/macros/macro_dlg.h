@@ -2,7 +2,7 @@
 #pragma once
 // The game macro page.
 
-#include "pages/skin_page.h"
+#include "pages/common/skin_page.h"
 
 namespace k47 {
 
@@ -14,12 +14,15 @@ public:
     // Releases the GDI object the page holds, before the page is destroyed.
     void ReleaseHeldObject();
 
+    bool TakesHookInput() const override { return true; }
+    void BeforeDestroy() override { ReleaseHeldObject(); }
+
     int m_nGame = 0;
     int m_nListSelection = -1;
     WPARAM m_nLastInput = 0;
 
 protected:
-    LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+    void OnHookInput(WPARAM wp, LPARAM lp) override;
 
 private:
     CBrush m_brEdit;

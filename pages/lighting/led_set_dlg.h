@@ -2,7 +2,7 @@
 #pragma once
 // The lighting page.
 
-#include "pages/skin_page.h"
+#include "pages/common/skin_page.h"
 
 namespace k47 {
 
@@ -13,6 +13,9 @@ public:
     void RefreshLighting();
     // Redraws the page and its controls at once.
     void RedrawControls();
+
+    void RefreshFromSettings() override;
+    void OnShown() override { RedrawControls(); }
 };
 
 } // namespace k47

@@ -2,7 +2,7 @@
 #pragma once
 // The statistics and trophies page.
 
-#include "pages/skin_page.h"
+#include "pages/common/skin_page.h"
 
 #include <cstdint>
 

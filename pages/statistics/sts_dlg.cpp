@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "pages/sts_dlg.h"
+#include "pages/statistics/sts_dlg.h"
 
 #include "config/window_messages.h"
 #include "resources/resource_ids.h"

@@ -17,6 +17,12 @@ inline std::wstring WideText(TextView text)
     return std::wstring(reinterpret_cast<const wchar_t*>(text.data()), text.size());
 }
 
+// The text's own buffer as the API's string, valid while text lives.
+inline const wchar_t* WideCStr(const Text& text)
+{
+    return reinterpret_cast<const wchar_t*>(text.c_str());
+}
+
 inline Text FromWide(const wchar_t* text)
 {
     return text ? Text(reinterpret_cast<const char16_t*>(text)) : Text();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "pages/led_set_dlg.h"
+#include "pages/lighting/led_set_dlg.h"
 
 #include "resources/resource_ids.h"
 
@@ -7,6 +7,13 @@ namespace k47 {
 
 CLedSetDlg::CLedSetDlg() : CSkinPage(IDD_LED_SET_DLG, L"Orvek_LedSet", L"Light\\LedSet_normal.bmp")
 {
+    SwallowKey(VK_F1);
+}
+
+void CLedSetDlg::RefreshFromSettings()
+{
+    RefreshLighting();
+    RedrawControls();
 }
 
 void CLedSetDlg::RefreshLighting()

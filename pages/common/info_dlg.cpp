@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "pages/info_dlg.h"
+#include "pages/common/info_dlg.h"
+
+#include "framework/wide_text.h"
 
 #include "config/chinese_ui.h"
 #include "controls/model/countdown.h"
@@ -12,11 +14,6 @@ HBITMAP LoadBitmapResource(UINT id)
 {
     return static_cast<HBITMAP>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id),
                                              IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-}
-
-const wchar_t* Wide(const Text& t)
-{
-    return reinterpret_cast<const wchar_t*>(t.c_str());
 }
 
 } // namespace
@@ -50,10 +47,10 @@ BOOL CInfoDlg::OnInitDialog()
     const Text ok = OkCaption(chinese);
     const Text cancel = CancelCaption(chinese);
     if (question) {
-        SetupButton(m_btnOK, RECT{178, 127, 244, 159}, Wide(ok));
-        SetupButton(m_btnCancel, RECT{245, 127, 311, 159}, Wide(cancel));
+        SetupButton(m_btnOK, RECT{178, 127, 244, 159}, WideCStr(ok));
+        SetupButton(m_btnCancel, RECT{245, 127, 311, 159}, WideCStr(cancel));
     } else {
-        SetupButton(m_btnOK, RECT{240, 127, 306, 159}, Wide(ok));
+        SetupButton(m_btnOK, RECT{240, 127, 306, 159}, WideCStr(ok));
     }
 
     const Text label = CountdownStartLabel(chinese);
@@ -62,7 +59,7 @@ BOOL CInfoDlg::OnInitDialog()
         ::SetTimer(m_hWnd, kCountdownTimer, 1000, nullptr);
         ::SetWindowPos(m_hWnd, nullptr, cx - size.cx - 10, cy - size.cy, 0, 0,
                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        m_btnOK.SetCaption(Wide(label));
+        m_btnOK.SetCaption(WideCStr(label));
     }
     return TRUE;
 }
@@ -115,7 +112,7 @@ void CInfoDlg::OnTimer(UINT_PTR id)
         ::KillTimer(m_hWnd, id);
         PostMessage(WM_CLOSE);
     }
-    m_btnOK.SetCaption(Wide(tick.caption));
+    m_btnOK.SetCaption(WideCStr(tick.caption));
 }
 
 void CInfoDlg::OnPaint()

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "pages/progress_dlg.h"
+#include "pages/common/progress_dlg.h"
 
 #include "config/chinese_ui.h"
 #include "config/window_messages.h"
@@ -23,9 +23,8 @@ BOOL CProgressDlg::OnInitDialog()
     // Only the transfer ends the dialog: no system menu to close it from.
     ModifyStyle(WS_SYSMENU, 0);
 
-    const std::wstring folder = ExecutableFolder() + L"skins\\ProgressBar\\";
-    m_imgBackground = CGdipBitmap::FromFile((folder + L"Progress_Normal.png").c_str());
-    m_imgFill = CGdipBitmap::FromFile((folder + L"Progress_Over.png").c_str());
+    m_imgBackground = CGdipBitmap::FromFile(SkinsPath(L"ProgressBar\\Progress_Normal.png").c_str());
+    m_imgFill = CGdipBitmap::FromFile(SkinsPath(L"ProgressBar\\Progress_Over.png").c_str());
 
     const auto w = static_cast<unsigned>(m_imgBackground.Width());
     const auto h = static_cast<unsigned>(m_imgBackground.Height());

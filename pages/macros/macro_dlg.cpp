@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "pages/macro_dlg.h"
+#include "pages/macros/macro_dlg.h"
 
-#include "config/window_messages.h"
 #include "resources/resource_ids.h"
 
 namespace k47 {
@@ -10,6 +9,7 @@ CMacroDlg::CMacroDlg()
     : CSkinPage(IDD_MACRO_DLG, L"Orvek_Macro", L"Macro_normal.bmp"),
       m_brEdit(::CreateSolidBrush(RGB(0x0F, 0x0F, 0x0F)))
 {
+    SwallowKey(VK_F1);
 }
 
 int CMacroDlg::FillMacroList(int game)
@@ -25,13 +25,9 @@ void CMacroDlg::ReleaseHeldObject()
     m_brEdit.DeleteObject();
 }
 
-LRESULT CMacroDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
+void CMacroDlg::OnHookInput(WPARAM wp, LPARAM)
 {
-    if (msg == WM_HOOK_INPUT) {
-        m_nLastInput = wp;
-        return 1;
-    }
-    return CSkinPage::WndProc(msg, wp, lp);
+    m_nLastInput = wp;
 }
 
 } // namespace k47

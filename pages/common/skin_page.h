@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// A page of the main window: a skinned child dialog with the lifecycle the
+// page host drives.
+
+#include "pages/common/skin_dialog.h"
+
+namespace k47 {
+
+class CSkinPage : public CSkinDialog {
+public:
+    using CSkinDialog::CSkinDialog;
+
+    // Creates the page as a hidden child of parent over rect.
+    bool CreatePage(HWND parent, const RECT& rect);
+
+    // Shows the settings again (g_Settings and what belongs to it).
+    virtual void RefreshFromSettings() {}
+    // The page has just been shown.
+    virtual void OnShown() {}
+    // True when forwarded hook input is for this page while it is shown.
+    virtual bool TakesHookInput() const { return false; }
+    // Lets go of what must go before the window does.
+    virtual void BeforeDestroy() {}
+};
+
+} // namespace k47
