@@ -14,6 +14,7 @@
 #include "pages/common/info_message_box.h"
 #include "platform/win32/win_clock.h"
 #include "platform/win32/win_code_pages.h"
+#include "platform/win32/win_device_notifications.h"
 #include "platform/win32/win_file_system.h"
 #include "platform/win32/win_hid_host.h"
 #include "platform/win32/win_keyboard_layout.h"
@@ -32,7 +33,7 @@ constexpr wchar_t kMainTitle[] = L"Orvek K47 Gaming Mouse Driver";
 } // namespace
 
 // The process-wide services, installed for the whole run.
-struct CK47MouseDriverApp::Services {
+struct CK47MouseDriverApp::Platform {
     WinClock clock;
     WinRegistry registry;
     CInfoMessageBox messages;
@@ -42,6 +43,7 @@ struct CK47MouseDriverApp::Services {
     // The advanced actions' shell calls, on a worker of their own.
     CShellWorker shell{std::make_unique<WinShell>()};
     std::unique_ptr<WinHidHost> winHost;
+    std::unique_ptr<WinDeviceNotifications> notifications;
     std::unique_ptr<VirtualBus> virtualBus;
 };
 
@@ -95,8 +97,8 @@ BOOL CK47MouseDriverApp::InitInstance()
     folder.resize(slash == Text::npos ? 0 : slash + 1);
     g_AppFolder = folder;
 
-    m_pServices = std::make_unique<Services>();
-    Services& s = *m_pServices;
+    m_pPlatform = std::make_unique<Platform>();
+    Platform& s = *m_pPlatform;
     Seams& seams = ProcessSeams();
     seams.clock = &s.clock;
     seams.registry = &s.registry;
@@ -107,9 +109,13 @@ BOOL CK47MouseDriverApp::InitInstance()
 
     LoadLanguage(g_AppFolder + u"language\\sc.xml");
 
-    MainWindowServices services;
+    Services services;
     services.clock = &s.clock;
+    services.registry = &s.registry;
+    services.files = &s.files;
     services.shell = &s.shell;
+    services.messages = &s.messages;
+    services.keyboard = &s.keyboard;
     const VirtualMouseConfig demo =
         ReadVirtualMouseConfig([](const char* name) { return std::getenv(name); });
     if (demo.enabled) {
@@ -117,10 +123,13 @@ BOOL CK47MouseDriverApp::InitInstance()
         // desktop's own pointer settings are left as the user has them.
         s.virtualBus = MakeVirtualBus(demo, s.clock);
         services.host = s.virtualBus.get();
-        services.virtualBus = s.virtualBus.get();
+        services.deviceEvents = s.virtualBus.get();
     } else {
         s.winHost = std::make_unique<WinHidHost>();
         services.host = s.winHost.get();
+        s.notifications = std::make_unique<WinDeviceNotifications>();
+        s.notifications->Start();
+        services.deviceEvents = s.notifications.get();
     }
 
     services.applyPointerSettings = !demo.enabled;

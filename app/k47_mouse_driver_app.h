@@ -25,9 +25,9 @@ public:
     int ExitInstance();
 
 private:
-    struct Services;
+    struct Platform;
     std::unique_ptr<CComApartment> m_pApartment;
-    std::unique_ptr<Services> m_pServices;
+    std::unique_ptr<Platform> m_pPlatform;
     ULONG_PTR m_gdiplusToken = 0;
     HANDLE m_hInstanceMutex = nullptr;
 };

@@ -25,14 +25,13 @@
 #include "controls/menu_ex_library.h"
 #include "controls/xp_menu.h"
 #include "device/device_commands.h"
+#include "device/device_events.h"
 #include "framework/app_folder.h"
 #include "framework/key_route.h"
 #include "framework/msg.h"
 #include "framework/wide_text.h"
 #include "pages/model/version_texts.h"
 #include "resources/resource_ids.h"
-
-#include <dbt.h>
 
 #include <array>
 #include <cstring>
@@ -56,9 +55,6 @@ constexpr int kLanguageMenuRise = 287;
 // Icon resources of the tray menu's items.
 constexpr std::uint32_t kTrayConfigIcon = 134;
 constexpr std::uint32_t kTrayExitIcon = 133;
-// GUID_DEVINTERFACE_USB_DEVICE.
-constexpr GUID kUsbDeviceInterface = {
-    0xA5DCBF10, 0x6530, 0x11D2, {0x90, 0x1F, 0x00, 0xC0, 0x4F, 0xB9, 0x51, 0xED}};
 
 constexpr POINT kTabPoints[5][4] = {
     {{30, 85}, {189, 85}, {210, 121}, {30, 121}},   {{193, 85}, {375, 85}, {396, 121}, {214, 121}},
@@ -76,9 +72,9 @@ constexpr POINT kApplyPoints[4] = {{841, 591}, {940, 591}, {940, 632}, {806, 632
 
 } // namespace
 
-CK47MouseDriverDlg::CK47MouseDriverDlg(const MainWindowServices& services)
+CK47MouseDriverDlg::CK47MouseDriverDlg(const Services& services)
     : CDialog(IDD_K47MOUSEDRIVER_DIALOG), m_services(services),
-      m_Link(*services.host, *services.clock), m_TransferMutex(L"MutexForThreadSetting")
+      m_Link(Need(services.host), Need(services.clock)), m_TransferMutex(L"MutexForThreadSetting")
 {
     g_Settle.settling = 0;
 }
@@ -87,8 +83,6 @@ CK47MouseDriverDlg::~CK47MouseDriverDlg()
 {
     if (g_pMainDlg == this)
         g_pMainDlg = nullptr;
-    if (m_hDevNotify)
-        ::UnregisterDeviceNotification(m_hDevNotify);
     if (m_hIcon)
         ::DestroyIcon(m_hIcon);
     if (m_hSmallIcon)
@@ -127,11 +121,15 @@ BOOL CK47MouseDriverDlg::OnInitDialog()
     InitProfileList(*this);
     MarkFirstRun();
 
-    DEV_BROADCAST_DEVICEINTERFACE_W filter{};
-    filter.dbcc_size = sizeof(filter);
-    filter.dbcc_devicetype = DBT_DEVTYP_DEVICEINTERFACE;
-    filter.dbcc_classguid = kUsbDeviceInterface;
-    m_hDevNotify = ::RegisterDeviceNotificationW(m_hWnd, &filter, DEVICE_NOTIFY_WINDOW_HANDLE);
+    // The mouse's arrival and removal, from the system or the virtual bus.
+    Need(m_services.deviceEvents).SetEventHandler([this](DeviceEvent event, TextView name) {
+        if (!IsK47DeviceName(name))
+            return;
+        if (event == DeviceEvent::Arrived)
+            OnMouseArrived();
+        else
+            OnMouseRemoved();
+    });
 
     // The outside library check of the original design is treated as passed.
     m_Link.OpenDevice();
@@ -181,17 +179,8 @@ void CK47MouseDriverDlg::FinishStartup(bool found)
     ReadFirmwareIntoSupportPage();
     RefreshPages();
 
-    if (m_services.virtualBus) {
-        m_services.virtualBus->SetEventHandler([this](BusEvent event, TextView name) {
-            if (!IsK47DeviceName(name))
-                return;
-            if (event == BusEvent::Arrived)
-                OnMouseArrived();
-            else
-                OnMouseRemoved();
-        });
-        ::SetTimer(m_hWnd, kBusPollTimer, 50, nullptr);
-    }
+    if (const std::uint32_t interval = m_services.deviceEvents->PollIntervalMs())
+        ::SetTimer(m_hWnd, kBusPollTimer, interval, nullptr);
 
     if (found || m_bOtherMode) {
         ::ShowWindow(m_hWnd, SW_SHOW);
@@ -242,6 +231,7 @@ void CK47MouseDriverDlg::Layout()
     m_pages.Add(PageId::Support, 4, true, false, std::make_unique<CSupportDlg>());
     m_pages.Add(PageId::Statistics, 3, true, false, std::make_unique<CStsDlg>());
     m_pages.SetTabs(m_tabs, 5);
+    m_pages.SetServices(m_services);
     m_pages.CreatePages(m_hWnd, kPageRect);
     ShowPage(0);
 }
@@ -367,7 +357,8 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         OnMouseMove(PointFromLParam(lp));
         return 0;
     case WM_DEVICECHANGE:
-        return OnDeviceChange(wp, lp);
+        // The mouse's own news come through the device events.
+        return 1;
     case WM_TIMER:
         OnTimer(wp);
         return 0;
@@ -648,19 +639,6 @@ void CK47MouseDriverDlg::AnnounceMouseLost()
     ExitApplication();
 }
 
-LRESULT CK47MouseDriverDlg::OnDeviceChange(WPARAM wp, LPARAM lp)
-{
-    if (wp != DBT_DEVICEARRIVAL && wp != DBT_DEVICEREMOVECOMPLETE)
-        return 1;
-    const auto* header = reinterpret_cast<const DEV_BROADCAST_HDR*>(lp);
-    if (!header || header->dbch_devicetype != DBT_DEVTYP_DEVICEINTERFACE)
-        return 1;
-    const auto* device = reinterpret_cast<const DEV_BROADCAST_DEVICEINTERFACE_W*>(lp);
-    if (!IsK47DeviceName(FromWide(device->dbcc_name)))
-        return 1;
-    return wp == DBT_DEVICEARRIVAL ? OnMouseArrived() : OnMouseRemoved();
-}
-
 LRESULT CK47MouseDriverDlg::OnMouseArrived()
 {
     // The start-up's own tries find the mouse; a leaving program meets no one.
@@ -740,7 +718,7 @@ void CK47MouseDriverDlg::OnTimer(WPARAM id)
         break;
     }
     case kBusPollTimer:
-        PollVirtualBus();
+        PollDeviceEvents();
         break;
     default:
         break;
@@ -770,9 +748,9 @@ LRESULT CK47MouseDriverDlg::OnHookButton(WPARAM wp, LPARAM lp)
         statistics->PostMessage(WM_STATS_EVENT, wp, lp);
     const PcAction action = DecidePcAction(static_cast<std::uint32_t>(wp));
     if (action.kind == PcAction::Kind::PlaySound)
-        m_services.shell->PlaySoundFile(action.path);
+        Need(m_services.shell).PlaySoundFile(action.path);
     else if (action.kind == PcAction::Kind::Open)
-        m_services.shell->Open(action.path);
+        Need(m_services.shell).Open(action.path);
     return 1;
 }
 
@@ -825,13 +803,13 @@ LRESULT CK47MouseDriverDlg::OnRestoreDefaults()
     return 1;
 }
 
-void CK47MouseDriverDlg::PollVirtualBus()
+void CK47MouseDriverDlg::PollDeviceEvents()
 {
     // Arrival and removal show dialogs whose loops run this timer again.
-    if (m_bPolling || m_bClosing || !m_services.virtualBus)
+    if (m_bPolling || m_bClosing)
         return;
     m_bPolling = true;
-    m_services.virtualBus->Poll();
+    m_services.deviceEvents->Poll();
     m_bPolling = false;
 }
 
@@ -844,8 +822,7 @@ void CK47MouseDriverDlg::OnClose()
          {UINT_PTR(kBusPollTimer), UINT_PTR(kStartupRetryTimer), UINT_PTR(kArrivalRetryTimer),
           UINT_PTR(kReconnectWatchTimer), UINT_PTR(kHookWatchTimer), UINT_PTR(kSettleTimer)})
         ::KillTimer(m_hWnd, timer);
-    if (m_services.virtualBus)
-        m_services.virtualBus->SetEventHandler(nullptr);
+    m_services.deviceEvents->SetEventHandler(nullptr);
     if (m_bTrayAdded)
         ::Shell_NotifyIconW(NIM_DELETE, &m_nid);
     m_bTrayAdded = false;

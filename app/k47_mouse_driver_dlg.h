@@ -8,11 +8,11 @@
 #include "config/clock.h"
 #include "config/language_window.h"
 #include "config/profile_view.h"
+#include "config/services.h"
 #include "config/shell.h"
 #include "controls/gdi_bitmap_btn.h"
 #include "controls/irr_button.h"
 #include "device/usb_driver.h"
-#include "emu/virtual_bus.h"
 #include "framework/dialog.h"
 #include "framework/sync.h"
 #include "pages/buttons/main_set_dlg.h"
@@ -34,19 +34,6 @@ namespace k47 {
 
 class WinMouseSettings;
 
-// What the window works with: the HID stack (real or virtual), the clock of
-// the protocol pauses, the shell, and the pointer settings a transfer writes.
-struct MainWindowServices {
-    IHidHost* host = nullptr;
-    IClock* clock = nullptr;
-    IShell* shell = nullptr;
-    // Set in demo mode: polled from a timer, its arrivals and removals reach
-    // the device-change handling.
-    VirtualBus* virtualBus = nullptr;
-    // False: a transfer leaves the desktop's pointer settings alone.
-    bool applyPointerSettings = true;
-};
-
 class CK47MouseDriverDlg : public CDialog, public IProfileView, public ILanguageWindow {
 public:
     static constexpr UINT kCmdConfig = 24576;
@@ -66,7 +53,8 @@ public:
     static constexpr UINT kHookWatchMs = 200;
     static constexpr DWORD kHookStallMs = 500;
 
-    explicit CK47MouseDriverDlg(const MainWindowServices& services);
+    // The services stay with the caller for the window's life.
+    explicit CK47MouseDriverDlg(const Services& services);
     ~CK47MouseDriverDlg() override;
 
     void ShowPage(int page);
@@ -105,7 +93,6 @@ private:
     LRESULT OnTrayNotify(LPARAM lp);
     void ShowTrayMenu();
     void OpenLanguageMenu();
-    LRESULT OnDeviceChange(WPARAM wp, LPARAM lp);
     // Arrival and removal of the mouse, from the platform or the virtual bus.
     LRESULT OnMouseArrived();
     LRESULT OnMouseRemoved();
@@ -133,9 +120,9 @@ private:
     void FinishStartup(bool found);
     void ArrivalTry();
     void OnTimer(WPARAM id);
-    void PollVirtualBus();
+    void PollDeviceEvents();
 
-    MainWindowServices m_services;
+    Services m_services;
     HICON m_hIcon = nullptr;
     HICON m_hSmallIcon = nullptr;
     CBitmap m_bmpNormal;
@@ -153,7 +140,6 @@ private:
     CPageHost m_pages;
     CUSBDriver m_Link;
     CMutex m_TransferMutex;
-    HDEVNOTIFY m_hDevNotify = nullptr;
     CFont m_fontHint;
     std::unique_ptr<WinMouseSettings> m_pMouseSettings;
     bool m_bPolling = false;

@@ -27,6 +27,7 @@
 
 #include "config/clock.h"
 #include "config/text.h"
+#include "device/device_events.h"
 #include "device/hid_host.h"
 #include "emu/trace.h"
 #include "emu/virtual_k47.h"
@@ -95,12 +96,12 @@ struct VirtualBusOptions {
     std::size_t traceMemoryLimit = 0;
 };
 
-enum class BusEvent { Arrived, Removed };
+using BusEvent = DeviceEvent;
 // deviceName is the configuration interface's name as a device notification
 // carries it, "\\?\HID#VID_E7A3&PID_6B18&MI_02#...".
-using BusEventHandler = std::function<void(BusEvent event, TextView deviceName)>;
+using BusEventHandler = DeviceEventHandler;
 
-class VirtualBus : public IHidHost {
+class VirtualBus : public IHidHost, public IDeviceEvents {
 public:
     VirtualBus(const VirtualBusOptions& options, IClock& clock);
     ~VirtualBus() override;
@@ -129,10 +130,12 @@ public:
     std::vector<Text> UsbHardwareIds() override;
 
     // Receives arrival and removal, called from Poll.
-    void SetEventHandler(BusEventHandler handler);
+    void SetEventHandler(BusEventHandler handler) override;
+    // The program asks every 50 ms.
+    std::uint32_t PollIntervalMs() const override { return 50; }
     // Brings the bus up to the clock and announces what happened since the
     // last call, in order.
-    void Poll();
+    void Poll() override;
     // How long until Poll has something to do: 0 when an announcement is
     // waiting, the time to the mouse's return while it is away, nothing else.
     std::optional<std::uint32_t> MillisecondsUntilNextEvent();

@@ -20,8 +20,10 @@ void CPageHost::SetTabs(CIrrButton* tabs, int count)
 
 void CPageHost::CreatePages(HWND parent, const RECT& rect)
 {
-    for (PageRow& row : m_rows)
+    for (PageRow& row : m_rows) {
+        row.page->SetServices(m_pServices);
         row.page->CreatePage(parent, rect);
+    }
 }
 
 void CPageHost::Show(PageId id)

@@ -34,6 +34,8 @@ public:
     // The tab buttons whose marks follow the shown page, by tab index.
     void SetTabs(CIrrButton* tabs, int count);
 
+    // What every page works with; kept by the caller while the pages live.
+    void SetServices(const Services& services) { m_pServices = &services; }
     // Creates every page, hidden, over rect of parent, in row order.
     void CreatePages(HWND parent, const RECT& rect);
     // Marks its tab, shows it and hides the others.
@@ -55,6 +57,7 @@ private:
     CIrrButton* m_pTabs = nullptr;
     int m_nTabs = 0;
     const PageRow* m_pShown = nullptr;
+    const Services* m_pServices = nullptr;
 };
 
 } // namespace k47

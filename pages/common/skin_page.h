@@ -3,6 +3,7 @@
 // A page of the main window: a skinned child dialog with the lifecycle the
 // page host drives.
 
+#include "config/services.h"
 #include "pages/common/skin_dialog.h"
 
 namespace k47 {
@@ -22,6 +23,14 @@ public:
     virtual bool TakesHookInput() const { return false; }
     // Lets go of what must go before the window does.
     virtual void BeforeDestroy() {}
+
+    // The services the page works with; the host hands them over before
+    // the page is created.
+    void SetServices(const Services* services) { m_pServices = services; }
+    const Services& GetServices() const { return Need(m_pServices); }
+
+private:
+    const Services* m_pServices = nullptr;
 };
 
 } // namespace k47
