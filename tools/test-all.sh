@@ -89,6 +89,8 @@ for bench in build/native/tools/bench/*_bench; do
     echo "--- $(basename "$bench")"
     "$bench" || echo "(benchmark $(basename "$bench") did not finish)"
 done
+echo "--- ui_bench"
+tools/bench/ui_bench.sh build/mingw || echo "(benchmark ui_bench could not run)"
 
 rm -rf "$log"
 echo
