@@ -140,8 +140,8 @@ find_wine_pid() {
 # Memory of the Linux process that runs the .exe (Wine maps the program,
 # its DLLs and every Win32 allocation into it): resident is VmRSS of
 # /proc/PID/status, private is Private_Clean + Private_Dirty of
-# /proc/PID/smaps_rollup, the pages no other process shares. Wine's own
-# GetProcessMemoryInfo reports RssAnon + VmSwap as PrivateUsage.
+# /proc/PID/smaps_rollup, the pages no other process shares. Under Wine,
+# GetProcessMemoryInfo gives no usable PrivateUsage (0 for its own process).
 memory_kb() {
     local rss private
     rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$1/status")
