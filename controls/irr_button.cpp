@@ -7,24 +7,15 @@
 #include <string>
 
 namespace k47 {
-namespace {
-
-HBITMAP LoadBitmapResource(UINT id)
-{
-    return static_cast<HBITMAP>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id),
-                                             IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-}
-
-} // namespace
 
 CIrrButton::~CIrrButton() = default;
 
 void CIrrButton::LoadBitmaps(UINT normal, UINT pressed, UINT hover, UINT disabled)
 {
-    m_bmpNormal.Attach(LoadBitmapResource(normal));
-    m_bmpPressed.Attach(LoadBitmapResource(pressed));
-    m_bmpHover.Attach(LoadBitmapResource(hover));
-    m_bmpDisabled.Attach(LoadBitmapResource(disabled));
+    m_bmpNormal = LoadSharedBitmap(normal);
+    m_bmpPressed = LoadSharedBitmap(pressed);
+    m_bmpHover = LoadSharedBitmap(hover);
+    m_bmpDisabled = LoadSharedBitmap(disabled);
 }
 
 bool CIrrButton::CreateShaped(HRGN region, HWND parent)
@@ -60,6 +51,18 @@ void CIrrButton::SetCheck(BYTE mark)
         m_bHover = FALSE;
         RedrawAtOnce();
     }
+}
+
+HBITMAP CIrrButton::FaceBitmap(ButtonFace face) const
+{
+    const SharedBitmap* picture = &m_bmpNormal;
+    if (face == ButtonFace::Pressed)
+        picture = &m_bmpPressed;
+    else if (face == ButtonFace::Hover)
+        picture = &m_bmpHover;
+    else if (face == ButtonFace::Disabled)
+        picture = &m_bmpDisabled;
+    return *picture ? (*picture)->Get() : nullptr;
 }
 
 bool CIrrButton::PreTranslateMessage(MSG& msg)
@@ -153,13 +156,7 @@ void CIrrButton::DrawItem(const DRAWITEMSTRUCT& dis)
     const FaceChoice choice = ChooseIrrButtonFace(
         m_bCheckMode != FALSE, m_nMark != 0, (dis.itemState & ODS_SELECTED) != 0,
         (dis.itemState & ODS_DISABLED) != 0, m_bHover != FALSE);
-    HBITMAP face = m_bmpNormal;
-    if (choice.face == ButtonFace::Pressed)
-        face = m_bmpPressed;
-    else if (choice.face == ButtonFace::Hover)
-        face = m_bmpHover;
-    else if (choice.face == ButtonFace::Disabled)
-        face = m_bmpDisabled;
+    const HBITMAP face = FaceBitmap(choice.face);
     COLORREF colour = m_crNormalCaption;
     if (choice.colour == CaptionColour::Pressed)
         colour = m_crPressedCaption;

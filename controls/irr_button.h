@@ -5,9 +5,11 @@
 // region, so several buttons can share the same four resources.
 
 #include "controls/button_tooltip.h"
+#include "controls/model/button_face.h"
 #include "controls/model/geometry.h"
 #include "framework/button.h"
 #include "framework/gdi.h"
+#include "framework/shared_bitmap.h"
 
 namespace k47 {
 
@@ -16,13 +18,16 @@ public:
     CIrrButton() = default;
     ~CIrrButton() override;
 
-    // Deletes the previous pictures and loads four bitmap resources; a
-    // missing resource leaves that picture empty.
+    // Lets go of the previous pictures and takes four bitmap resources,
+    // shared with every button that names the same ones; a missing resource
+    // leaves that picture empty.
     void LoadBitmaps(UINT normal, UINT pressed, UINT hover, UINT disabled);
     // Creates the button over a region given in the parent's client
     // coordinates; the caller keeps its region.
     bool CreateShaped(HRGN region, HWND parent);
     void SetCheck(BYTE mark);
+    // The picture a face is drawn from; null when its resource is missing.
+    HBITMAP FaceBitmap(ButtonFace face) const;
 
     bool PreTranslateMessage(MSG& msg) override;
 
@@ -50,10 +55,11 @@ private:
     void RedrawAtOnce();
 
     CButtonTooltip m_ToolTip;
-    CBitmap m_bmpNormal;
-    CBitmap m_bmpPressed;
-    CBitmap m_bmpHover;
-    CBitmap m_bmpDisabled;
+    // Whole-window pictures, only read: the caption goes on a copy.
+    SharedBitmap m_bmpNormal;
+    SharedBitmap m_bmpPressed;
+    SharedBitmap m_bmpHover;
+    SharedBitmap m_bmpDisabled;
     CRgn m_rgn;
 };
 

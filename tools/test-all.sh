@@ -114,6 +114,12 @@ else
         "$bench" || echo "(benchmark $(basename "$bench") did not finish)"
     done
 fi
+echo "--- ui_bench"
+if [ -z "${built[mingw]:-}" ]; then
+    echo "(skipped: mingw did not build in this run)"
+else
+    bash tools/bench/ui_bench.sh build/mingw || echo "(benchmark ui_bench could not run)"
+fi
 
 rm -rf "$log"
 echo

@@ -1,0 +1,286 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The user interface under Wine, in a private X server, in one run:
+#  (a) the time from starting a program to its main window shown, and its
+#      resident and private memory once started, for K47MouseDriver (with the
+#      virtual K47) and for a minimal Win32 window program built the same way
+#      (k47_bench_window), with their ratios;
+#  (b) the longest time the utility's user-interface thread left a message
+#      unanswered (k47_ui_probe sends WM_NULL every 20 ms from another process)
+#      during the start-up, an apply with the mouse's reconnect and settling,
+#      and a page switch.
+# It prints figures and never judges them; it fails only when it cannot run.
+#
+# Usage: ui_bench.sh [BUILD_DIR]   (default build/mingw, already built)
+# The probe logs, the trace and the copy of the program folder stay in
+# BUILD_DIR/bench-artifacts/ui. It uses the build's Wine prefix: run it when no
+# test of that build runs.
+set -euo pipefail
+# shellcheck source=tools/e2e/lib.sh
+source "$(dirname "$0")/../e2e/lib.sh"
+
+e2e_fail() {
+    echo "ui_bench: cannot run: $*" >&2
+    if [ -n "${DISPLAY:-}" ] && [ -d "${E2E_ARTEFACTS:-}" ]; then
+        e2e_shot failure 2>/dev/null || true
+    fi
+    exit 1
+}
+
+build=$(cd "${1:-$E2E_ROOT/build/mingw}" 2>/dev/null && pwd) || e2e_fail "no build folder ${1:-}"
+run=$E2E_ROOT/tools/wine/run.sh
+# Every Wine program here, `reg` too, in the build's prefix.
+export K47_WINEPREFIX=$build/wineprefix
+dist=$build/dist
+probe=$build/tools/bench/k47_ui_probe.exe
+minimal=$build/tools/bench/k47_bench_window.exe
+for file in "$dist/K47MouseDriver.exe" "$probe" "$minimal"; do
+    [ -f "$file" ] || e2e_fail "$file is not built"
+done
+for tool in wine Xvfb xdotool import convert; do
+    command -v "$tool" >/dev/null || e2e_fail "$tool is not installed"
+done
+
+TITLE="Orvek K47 Gaming Mouse Driver"
+MINIMAL_TITLE="K47 bench window"
+export E2E_ARTEFACTS=$build/bench-artifacts/ui
+rm -rf "$E2E_ARTEFACTS"
+mkdir -p "$E2E_ARTEFACTS"
+art=$E2E_ARTEFACTS
+
+# The utility runs from a copy of the program folder as installed (an empty
+# macro library, no profiles) and with no settings in the registry, so the
+# tests' folder stays as they left it.
+app=$art/app
+mkdir -p "$app"
+cp "$dist/K47MouseDriver.exe" "$app/"
+cp -r "$dist/skins" "$dist/Language" "$app/"
+truncate -s 2052000 "$app/Macro.cfg"
+TRACE=$art/trace.jsonl
+# Wine sees the Unix root as drive Z:.
+windows_path() { echo "Z:${1//\//\\}"; }
+K47_VIRTUAL_MOUSE=$(windows_path "$TRACE")
+export K47_VIRTUAL_MOUSE
+export K47_VIRTUAL_MOUSE_RECONNECT_MS=1000
+
+PROBE_PID=
+cleanup() {
+    if [ -n "$PROBE_PID" ] && kill -0 "$PROBE_PID" 2>/dev/null; then
+        kill "$PROBE_PID" 2>/dev/null || true
+        wait "$PROBE_PID" 2>/dev/null || true
+    fi
+    e2e_cleanup
+}
+trap cleanup EXIT
+e2e_start_xvfb
+"$run" reg delete 'HKLM\Software\ORVEK\K47' /f >/dev/null 2>&1 || true
+
+now_ms() { date +%s%3N; }
+
+# wait_until TIMEOUT_S WHAT COMMAND...: runs COMMAND every 50 ms until it succeeds.
+wait_until() {
+    local timeout=$1 what=$2 end
+    shift 2
+    end=$(($(date +%s) + timeout))
+    until "$@"; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "$what not within ${timeout} s"
+        sleep 0.05
+    done
+}
+
+# The probe's log: "KEY T ..." lines (see ui_probe.cpp).
+probe_has() { [ -f "$PROBE_LOG" ] && grep -q "^$1 " "$PROBE_LOG"; }
+probe_time() { awk -v k="$1" '$1 == k {print $2; exit}' "$PROBE_LOG"; }
+# answered_since T: a message sent at T or later has had its answer.
+answered_since() { awk -v t="$1" '$1 == "answer" && $2 >= t {f = 1} END {exit !f}' "$PROBE_LOG"; }
+# longest FROM TO: "MS COUNT", the longest wait of the messages sent in [FROM, TO).
+longest() {
+    awk -v a="$1" -v b="$2" '$1 == "answer" && $2 >= a && $2 < b {n++; if ($3 > m) m = $3}
+                             END {printf "%.0f %d\n", m, n}' "$PROBE_LOG"
+}
+
+# start_probe NAME TITLE: starts the probe on the window of TITLE, its log
+# in NAME.probe, and waits until it looks.
+start_probe() {
+    PROBE_LOG=$art/$1.probe
+    PROBE_STOP=$art/$1.stop
+    "$run" "$probe" "$2" "$(windows_path "$PROBE_LOG")" "$(windows_path "$PROBE_STOP")" 300 \
+        >"$art/$1.probe.out" 2>&1 &
+    PROBE_PID=$!
+    wait_until 60 "the probe" probe_has ready
+}
+stop_probe() {
+    touch "$PROBE_STOP"
+    wait_until 60 "the probe's end" probe_has end
+    wait "$PROBE_PID" 2>/dev/null || true
+    PROBE_PID=
+}
+
+# wine_pid EXE: the Linux process that runs EXE under Wine: the started
+# process itself or, when it had to start the Wine server first, one below it.
+descendants() {
+    local child
+    for child in $(pgrep -P "$1" || true); do
+        echo "$child"
+        descendants "$child"
+    done
+}
+runs_exe() { [ "$(tr '\0' '\n' <"/proc/$1/cmdline" 2>/dev/null | head -n1)" = "$2" ]; }
+find_wine_pid() {
+    local pid
+    for pid in "$E2E_APP_PID" $(descendants "$E2E_APP_PID"); do
+        if runs_exe "$pid" "$1"; then
+            WINE_PID=$pid
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Memory of the Linux process that runs the .exe (Wine maps the program,
+# its DLLs and every Win32 allocation into it): resident is VmRSS of
+# /proc/PID/status, private is Private_Clean + Private_Dirty of
+# /proc/PID/smaps_rollup, the pages no other process shares. Under Wine,
+# GetProcessMemoryInfo gives no usable PrivateUsage (0 for its own process).
+memory_kb() {
+    local rss private
+    rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$1/status")
+    private=$({ cat "/proc/$1/smaps_rollup" 2>/dev/null || cat "/proc/$1/smaps"; } |
+              awk '/^Private_(Clean|Dirty):/ {s += $2} END {print s + 0}')
+    echo "$rss $private"
+}
+# settled_memory PID: samples every 250 ms until two samples in a row differ
+# by less than 256 kB of private memory (at most 10 s); prints the last.
+settled_memory() {
+    local previous current
+    previous=$(memory_kb "$1")
+    for _ in $(seq 1 40); do
+        sleep 0.25
+        current=$(memory_kb "$1")
+        if [ $((${current#* } - ${previous#* })) -lt 256 ] &&
+           [ $((${previous#* } - ${current#* })) -lt 256 ]; then
+            break
+        fi
+        previous=$current
+    done
+    echo "$current"
+}
+
+# launch NAME TITLE EXE: starts EXE with the probe on its window; when it is
+# shown and answers messages, notes START_MS (start to shown), FOUND_MS (start
+# to the window's creation), RSS_KB, PRIVATE_KB and READY_AT (Unix ms).
+launch() {
+    start_probe "$1" "$2"
+    local t0
+    t0=$(now_ms)
+    e2e_start_app "$3"
+    wait_until 120 "the window '$2' shown" probe_has shown
+    local shown
+    shown=$(probe_time shown)
+    START_MS=$((shown - t0))
+    FOUND_MS=$(($(probe_time found) - t0))
+    wait_until 30 "a process running $3" find_wine_pid "$3"
+    wait_until 60 "an answer of '$2' after showing" answered_since "$shown"
+    if [ "$1" = app ]; then
+        wait_painted
+    fi
+    read -r RSS_KB PRIVATE_KB < <(settled_memory "$WINE_PID")
+    READY_AT=$(now_ms)
+}
+# end_program EXE: ends the program started last and the process running EXE.
+end_program() {
+    WINE_PID=$E2E_APP_PID
+    find_wine_pid "$1" || true
+    kill "$E2E_APP_PID" "$WINE_PID" 2>/dev/null || true
+    wait "$E2E_APP_PID" 2>/dev/null || true
+    E2E_APP_PID=
+}
+
+# Screen pixels of the utility's window, as the e2e tests read them.
+is_golden() { read -r r g b <<<"$1"; [ "$r" -gt 200 ] && [ "$g" -gt 130 ] && [ "$b" -lt 120 ]; }
+is_light() { read -r r g b <<<"$1"; [ "$r" -gt 180 ] && [ "$g" -gt 180 ]; }
+pixel_is() { # TEST X Y (client point of the main window)
+    e2e_shot screen >/dev/null 2>&1 || return 1
+    "$1" "$(e2e_pixel screen $((MX + $2)) $((MY + $3)))"
+}
+# The first tab in its pressed face and the apply button in its light one.
+painted() { pixel_is is_golden 60 95 && pixel_is is_light 900 620; }
+wait_painted() {
+    MAIN=$(e2e_wait_window "$TITLE" 30)
+    read -r MX MY < <(e2e_window_origin "$MAIN")
+    wait_until 30 "the main window painted" painted
+}
+trace_has() { [ -f "$TRACE" ] && grep -q -- "$1" "$TRACE"; }
+
+# A first Wine program starts the Wine server and the desktop; both then serve
+# the measured starts, as they would on a session in use.
+e2e_start_app "$minimal"
+e2e_wait_window "$MINIMAL_TITLE" 120 >/dev/null
+end_program "$minimal"
+
+launch minimal "$MINIMAL_TITLE" "$minimal"
+min_start=$START_MS min_rss=$RSS_KB min_private=$PRIVATE_KB
+min_gap=$(longest 0 "$READY_AT")
+stop_probe
+end_program "$minimal"
+
+launch app "$TITLE" "$app/K47MouseDriver.exe"
+app_start=$START_MS app_found=$FOUND_MS app_rss=$RSS_KB app_private=$PRIVATE_KB
+startup_gap=$(longest 0 "$READY_AT")
+
+# Apply: the transfer, the mouse's restart after the report rate, and the
+# settling after its return. The phase lasts until a message sent a second
+# after the return has been answered, so a pause the window takes when the
+# mouse is back is inside it.
+apply_from=$(now_ms)
+e2e_click "$MAIN" 880 611
+wait_until 60 "the report rate in the trace" trace_has '"cmd":"report_rate"'
+wait_until 30 "the mouse's removal" trace_has '"dir":"removed"'
+wait_until 30 "the mouse's return" trace_has '"dir":"arrived"'
+returned=$(now_ms)
+wait_until 60 "an answer after the mouse's return" answered_since $((returned + 1000))
+apply_to=$(now_ms)
+apply_gap=$(longest "$apply_from" "$apply_to")
+
+# Page switch: the lighting tab, then the buttons tab again, each until drawn
+# selected, then until the window answers.
+page_from=$(now_ms)
+e2e_click "$MAIN" 290 103
+wait_until 30 "the lighting tab selected" pixel_is is_golden 290 95
+e2e_click "$MAIN" 60 103
+wait_until 30 "the buttons tab selected" pixel_is is_golden 60 95
+switched=$(now_ms)
+wait_until 30 "an answer after the page switch" answered_since "$switched"
+page_to=$(now_ms)
+page_gap=$(longest "$page_from" "$page_to")
+stop_probe
+end_program "$app/K47MouseDriver.exe"
+
+mb() { awk -v k="$1" 'BEGIN {printf "%.1f MiB", k / 1024}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.1f", a / b; else print "-"}'; }
+gap() { printf '%6s ms  (%s messages)' "${1% *}" "${1#* }"; }
+
+echo "User interface under $(wine --version 2>/dev/null || echo Wine), after a first start that"
+echo "brought up the Wine server and desktop"
+echo
+printf '%-26s %14s %18s %18s\n' "" "start to shown" "resident (VmRSS)" "private"
+printf '%-26s %11s ms %18s %18s\n' "minimal window program" "$min_start" "$(mb "$min_rss")" \
+    "$(mb "$min_private")"
+printf '%-26s %11s ms %18s %18s\n' "K47MouseDriver" "$app_start" "$(mb "$app_rss")" \
+    "$(mb "$app_private")"
+printf '%-26s %14s %18s %18s\n' "ratio" "$(ratio "$app_start" "$min_start")" \
+    "$(ratio "$app_rss" "$min_rss")" "$(ratio "$app_private" "$min_private")"
+echo
+echo "K47MouseDriver: window created ${app_found} ms after the start, shown after ${app_start} ms."
+echo "Memory of the Linux process that runs the .exe under Wine, once its window is shown,"
+echo "answers messages and the figure has settled: VmRSS of /proc/PID/status, and"
+echo "Private_Clean + Private_Dirty of /proc/PID/smaps_rollup (pages no other process shares)."
+echo
+echo "Longest time a message waited for the user-interface thread's answer"
+echo "(WM_NULL by SendMessageTimeout every 20 ms from another process):"
+echo "  minimal window program, start-up        $(gap "$min_gap")"
+echo "  K47MouseDriver, start-up                $(gap "$startup_gap")"
+echo "  apply, reconnect and settling           $(gap "$apply_gap")"
+echo "  page switch (lighting, buttons)         $(gap "$page_gap")"
+echo
+echo "probe logs and trace: $art"

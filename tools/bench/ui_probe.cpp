@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+// Watches a top-level window of another process from outside, found by its
+// title: notes when it appears and when it is shown, and from its appearance
+// on sends it WM_NULL every 20 ms with SendMessageTimeout, logging how long
+// each message waited for its answer, which is how long the window's thread
+// left it unanswered. Ends when the stop file appears, the window goes away or
+// the time limit passes. It measures; it judges nothing.
+//
+// Usage: k47_ui_probe TITLE LOG STOP_FILE [SECONDS]
+// The log has a line each, times in Unix milliseconds:
+//   ready T                  the probe looks for the window
+//   found T                  a window of the title exists, shown or not
+//   shown T                  it is visible
+//   answer SENT MS           a WM_NULL sent at SENT was answered after MS
+//   lost T                   the window went away
+//   end T longest MS at SENT
+#include <windows.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kPeriod = std::chrono::milliseconds(20);
+constexpr UINT kAnswerTimeoutMs = 60000;
+// FILETIME of 1970-01-01, in 100 ns units since 1601.
+constexpr unsigned long long kUnixEpoch = 116444736000000000ULL;
+
+// Wall-clock milliseconds, the clock the shell's `date +%s%3N` reads too.
+long long UnixMs()
+{
+    FILETIME ft{};
+    ::GetSystemTimePreciseAsFileTime(&ft);
+    ULARGE_INTEGER t{};
+    t.LowPart = ft.dwLowDateTime;
+    t.HighPart = ft.dwHighDateTime;
+    return static_cast<long long>((t.QuadPart - kUnixEpoch) / 10000);
+}
+
+// The log, written a whole line at a time from both threads and flushed, so a
+// reader never sees half a line.
+class CProbeLog {
+public:
+    explicit CProbeLog(const wchar_t* path) : m_file(::_wfopen(path, L"wb")) {}
+    ~CProbeLog()
+    {
+        if (m_file)
+            std::fclose(m_file);
+    }
+    CProbeLog(const CProbeLog&) = delete;
+    CProbeLog& operator=(const CProbeLog&) = delete;
+    explicit operator bool() const { return m_file != nullptr; }
+
+    __attribute__((format(gnu_printf, 2, 3))) void Line(const char* format, ...)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        va_list args;
+        va_start(args, format);
+        std::vfprintf(m_file, format, args);
+        va_end(args);
+        std::fputc('\n', m_file);
+        std::fflush(m_file);
+    }
+
+private:
+    std::FILE* m_file;
+    std::mutex m_mutex;
+};
+
+// Looks for the window every millisecond until it is visible. Neither
+// FindWindowW nor IsWindowVisible waits for the window's thread, so this
+// sees the moment of showing even while the other thread's messages wait.
+void WatchWindow(const wchar_t* title, CProbeLog& log, std::atomic<HWND>& window,
+                 const std::atomic<bool>& stop)
+{
+    while (!stop) {
+        HWND wnd = ::FindWindowW(nullptr, title);
+        if (wnd && !window) {
+            window = wnd;
+            log.Line("found %lld", UnixMs());
+        }
+        if (wnd && ::IsWindowVisible(wnd)) {
+            log.Line("shown %lld", UnixMs());
+            return;
+        }
+        ::Sleep(1);
+    }
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: k47_ui_probe TITLE LOG STOP_FILE [SECONDS]\n");
+        return 2;
+    }
+    const wchar_t* title = argv[1];
+    CProbeLog log(argv[2]);
+    const wchar_t* stopFile = argv[3];
+    const int seconds = argc > 4 ? std::wcstol(argv[4], nullptr, 10) : 120;
+    if (!log) {
+        std::fprintf(stderr, "k47_ui_probe: cannot write the log\n");
+        return 2;
+    }
+    const auto deadline = Clock::now() + std::chrono::seconds(seconds);
+    auto stopAsked = [&] {
+        return ::GetFileAttributesW(stopFile) != INVALID_FILE_ATTRIBUTES ||
+               Clock::now() >= deadline;
+    };
+
+    std::atomic<HWND> window{nullptr};
+    std::atomic<bool> stop{false};
+    log.Line("ready %lld", UnixMs());
+    std::thread watcher(WatchWindow, title, std::ref(log), std::ref(window), std::cref(stop));
+    while (!window && !stopAsked())
+        ::Sleep(1);
+
+    // Probed from its appearance on: a window that is still being set up
+    // counts too.
+    const HWND wnd = window;
+    double longest = 0;
+    long long longestAt = 0;
+    auto next = Clock::now();
+    while (wnd && !stopAsked()) {
+        const long long sent = UnixMs();
+        const auto start = Clock::now();
+        DWORD_PTR result = 0;
+        const bool answered =
+            ::SendMessageTimeoutW(wnd, WM_NULL, 0, 0, SMTO_NORMAL, kAnswerTimeoutMs, &result) != 0;
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (!answered && !::IsWindow(wnd)) {
+            log.Line("lost %lld", UnixMs());
+            break;
+        }
+        log.Line("answer %lld %.1f", sent, ms);
+        if (ms > longest) {
+            longest = ms;
+            longestAt = sent;
+        }
+        // Every 20 ms from the last send; after a long wait, at once.
+        next += kPeriod;
+        const auto now = Clock::now();
+        if (next < now)
+            next = now;
+        else
+            std::this_thread::sleep_until(next);
+    }
+    stop = true;
+    watcher.join();
+    log.Line("end %lld longest %.1f at %lld", UnixMs(), longest, longestAt);
+    std::printf("longest unanswered %.1f ms\n", longest);
+    return 0;
+}
