@@ -213,9 +213,9 @@ void CK47MouseDriverDlg::Layout()
     }
     for (int i = 0; i < 5; ++i) {
         CreateRegionButton(m_tabs[i], kTabPoints[i], 4);
-        m_tabs[i].m_bCheckMode = TRUE;
+        m_tabs[i].SetCheckMode(true);
         CreateRegionButton(m_btnProfiles[i], kProfilePoints[i], 4);
-        m_btnProfiles[i].m_bCheckMode = TRUE;
+        m_btnProfiles[i].SetCheckMode(true);
     }
     CreateRegionButton(m_btnApply, kApplyPoints, 4);
 
@@ -595,7 +595,7 @@ void CK47MouseDriverDlg::CloseOutsideMenu()
 
 void CK47MouseDriverDlg::ResetApplyLook()
 {
-    m_btnApply.m_bHover = FALSE;
+    m_btnApply.SetHover(false);
     m_btnApply.SetCheck(0);
     m_btnApply.Invalidate(false);
 }

@@ -14,6 +14,30 @@ bool CColorBtn::Create(HWND parent, const RECT& rect)
     return CButton::Create(L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, rect, parent, 0);
 }
 
+void CColorBtn::SetColor(COLORREF colour)
+{
+    if (colour == m_crColor)
+        return;
+    m_crColor = colour;
+    Invalidate(false);
+}
+
+void CColorBtn::SetSelected(bool selected)
+{
+    if (selected == m_bSelected)
+        return;
+    m_bSelected = selected;
+    Invalidate(false);
+}
+
+void CColorBtn::SetOutline(bool outline)
+{
+    if (outline == m_bOutline)
+        return;
+    m_bOutline = outline;
+    Invalidate(false);
+}
+
 bool CColorBtn::PreTranslateMessage(MSG& msg)
 {
     m_ToolTip.Relay(m_hWnd, msg);
@@ -30,40 +54,21 @@ LRESULT CColorBtn::WndProc(UINT msg, WPARAM wp, LPARAM lp)
     switch (msg) {
     case WM_KILLFOCUS: {
         const LRESULT r = DefWindowProc(msg, wp, lp);
-        m_bHover = FALSE;
-        Invalidate();
+        m_hover.OnKillFocus(m_hWnd);
         return r;
     }
     case WM_MOUSEMOVE: {
         const LRESULT r = DefWindowProc(msg, wp, lp);
         const auto flags = static_cast<UINT>(wp);
         const POINT pt = PointFromLParam(lp);
-        if ((flags & MK_LBUTTON) && !m_bHover)
+        if ((flags & MK_LBUTTON) && !m_hover.IsHover())
             return r;
-        if (::GetCapture() != m_hWnd && ::GetActiveWindow() && (GetOwner() || GetParent())) {
-            m_bHover = TRUE;
-            ::SetCapture(m_hWnd);
-            Invalidate();
-        } else {
-            POINT screen = pt;
-            ::ClientToScreen(m_hWnd, &screen);
-            if (::WindowFromPoint(screen) != m_hWnd) {
-                if (m_bHover) {
-                    m_bHover = FALSE;
-                    Invalidate();
-                }
-                if (!(flags & MK_LBUTTON))
-                    ::ReleaseCapture();
-            }
-        }
+        m_hover.OnMouseMove(m_hWnd, flags, pt);
         ForwardMouseMove(m_hWnd, flags, pt);
         return r;
     }
     case WM_CAPTURECHANGED:
-        if (m_bHover) {
-            ::ReleaseCapture();
-            Invalidate();
-        }
+        m_hover.OnCaptureChanged(m_hWnd);
         return DefWindowProc(msg, wp, lp);
     case WM_ERASEBKGND:
         return 0;
@@ -88,7 +93,7 @@ void CColorBtn::DrawItem(const DRAWITEMSTRUCT& dis)
         g.FillRectangle(fill, 0, 0, w, h);
         if (m_bOutline) {
             const std::uint32_t line = ColorBtnOutline(
-                m_bSelected != FALSE, (dis.itemState & ODS_SELECTED) != 0, m_bHover != FALSE);
+                m_bSelected, (dis.itemState & ODS_SELECTED) != 0, m_hover.IsHover());
             g.DrawLine(line, rc.left, rc.top, rc.left, rc.bottom - 1);
             g.DrawLine(line, rc.left, rc.bottom - 1, rc.right - 1, rc.bottom - 1);
             g.DrawLine(line, rc.right - 1, rc.bottom - 1, rc.right - 1, rc.top);

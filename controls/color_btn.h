@@ -4,6 +4,7 @@
 // whether it is selected, held down or under the pointer.
 
 #include "controls/button_tooltip.h"
+#include "controls/hover_tracker.h"
 #include "framework/button.h"
 
 namespace k47 {
@@ -16,11 +17,14 @@ public:
     bool PreTranslateMessage(MSG& msg) override;
     void SetTooltipText(const wchar_t* text) { m_ToolTip.SetText(m_hWnd, text); }
 
-    // Written directly by owners, who redraw the swatch afterwards.
-    BOOL m_bSelected = FALSE;
-    BOOL m_bHover = FALSE;
-    COLORREF m_crColor = RGB(255, 255, 255);
-    BOOL m_bOutline = FALSE;
+    // Each setter redraws the swatch when its look changes.
+    void SetColor(COLORREF colour);
+    COLORREF GetColor() const { return m_crColor; }
+    void SetSelected(bool selected);
+    bool IsSelected() const { return m_bSelected; }
+    void SetOutline(bool outline);
+    bool IsHover() const { return m_hover.IsHover(); }
+    void SetHover(bool hover) { m_hover.SetHover(m_hWnd, hover); }
 
 protected:
     LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
@@ -29,6 +33,10 @@ protected:
 
 private:
     CButtonTooltip m_ToolTip;
+    CHoverTracker m_hover;
+    bool m_bSelected = false;
+    COLORREF m_crColor = RGB(255, 255, 255);
+    bool m_bOutline = false;
 };
 
 } // namespace k47

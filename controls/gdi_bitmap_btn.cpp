@@ -80,8 +80,7 @@ LRESULT CGDIBitmapBtn::WndProc(UINT msg, WPARAM wp, LPARAM lp)
     switch (msg) {
     case WM_KILLFOCUS: {
         const LRESULT r = DefWindowProc(msg, wp, lp);
-        m_bHover = FALSE;
-        Invalidate();
+        m_hover.OnKillFocus(m_hWnd);
         return r;
     }
     case WM_MOUSEMOVE: {
@@ -90,10 +89,7 @@ LRESULT CGDIBitmapBtn::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         return r;
     }
     case WM_CAPTURECHANGED:
-        if (m_bHover) {
-            ::ReleaseCapture();
-            Invalidate();
-        }
+        m_hover.OnCaptureChanged(m_hWnd);
         return DefWindowProc(msg, wp, lp);
     case WM_ERASEBKGND:
         return 0;
@@ -112,24 +108,9 @@ LRESULT CGDIBitmapBtn::WndProc(UINT msg, WPARAM wp, LPARAM lp)
 
 void CGDIBitmapBtn::OnMouseMove(UINT flags, POINT pt)
 {
-    if ((flags & MK_LBUTTON) && !m_bHover)
+    if ((flags & MK_LBUTTON) && !m_hover.IsHover())
         return;
-    if (::GetCapture() != m_hWnd && ::GetActiveWindow() && (GetOwner() || GetParent())) {
-        m_bHover = TRUE;
-        ::SetCapture(m_hWnd);
-        Invalidate();
-    } else {
-        POINT screen = pt;
-        ::ClientToScreen(m_hWnd, &screen);
-        if (::WindowFromPoint(screen) != m_hWnd) {
-            if (m_bHover) {
-                m_bHover = FALSE;
-                Invalidate();
-            }
-            if (!(flags & MK_LBUTTON))
-                ::ReleaseCapture();
-        }
-    }
+    m_hover.OnMouseMove(m_hWnd, flags, pt);
     ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
     ForwardMouseMove(m_hWnd, flags, pt);
 }
@@ -155,7 +136,7 @@ void CGDIBitmapBtn::DrawItem(const DRAWITEMSTRUCT& dis)
     state.mark = m_bMark != FALSE;
     state.selected = (dis.itemState & ODS_SELECTED) != 0;
     state.disabled = (dis.itemState & ODS_DISABLED) != 0;
-    state.hover = m_bHover != FALSE;
+    state.hover = m_hover.IsHover();
     state.hoverLook = m_bHoverLook != FALSE;
     const FaceChoice choice = ChooseBitmapBtnFace(state);
 

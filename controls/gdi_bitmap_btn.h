@@ -6,6 +6,7 @@
 // notifications to the parent.
 
 #include "controls/button_tooltip.h"
+#include "controls/hover_tracker.h"
 #include "framework/button.h"
 #include "framework/gdi.h"
 
@@ -30,18 +31,21 @@ public:
     void SetBitmaps(HBITMAP normal, HBITMAP hover, HBITMAP pressed, HBITMAP disabled);
     void SetCaption(const wchar_t* text);
     void SetCheck(BOOL mark);
+    BOOL GetCheck() const { return m_bMark; }
+    // In check mode the mark shows the pressed face; a self-toggling button
+    // flips its own mark on every press.
+    void SetCheckMode(bool on) { m_bCheckMode = on; }
+    void SetSelfToggle(bool on) { m_bSelfToggle = on; }
+    bool IsHover() const { return m_hover.IsHover(); }
+    void SetHover(bool hover) { m_hover.SetHover(m_hWnd, hover); }
     void SetTooltipText(const wchar_t* text);
 
     bool PreTranslateMessage(MSG& msg) override;
 
-    // Written and read directly by owners.
-    BOOL m_bCheckMode = FALSE;
-    BOOL m_bMark = FALSE;
-    BOOL m_bSelfToggle = FALSE;
+    // How the caption and the press look, set by owners before use.
     BOOL m_bHoverLook = TRUE;
     int m_nValue = 0;
     std::wstring m_strCaption;
-    BOOL m_bHover = FALSE;
     BOOL m_bUseCaptionRect = FALSE;
     RECT m_rcCaption{0, 0, 0, 0};
     COLORREF m_crHoverCaption = RGB(255, 255, 255);
@@ -62,6 +66,10 @@ private:
     void OnLButtonDown();
 
     CButtonTooltip m_ToolTip;
+    CHoverTracker m_hover;
+    BOOL m_bCheckMode = FALSE;
+    BOOL m_bMark = FALSE;
+    BOOL m_bSelfToggle = FALSE;
     CBitmap m_bmpNormal;
     CBitmap m_bmpHover;
     CBitmap m_bmpPressed;

@@ -39,6 +39,14 @@ bool CIrrButton::CreateShaped(HRGN region, HWND parent)
     return true;
 }
 
+void CIrrButton::SetHover(bool hover)
+{
+    if ((m_bHover != FALSE) == hover)
+        return;
+    m_bHover = hover;
+    Invalidate(false);
+}
+
 void CIrrButton::SetCheck(BYTE mark)
 {
     if (mark != m_nMark) {

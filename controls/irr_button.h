@@ -26,20 +26,22 @@ public:
     // coordinates; the caller keeps its region.
     bool CreateShaped(HRGN region, HWND parent);
     void SetCheck(BYTE mark);
+    BYTE GetCheck() const { return m_nMark; }
+    // In check mode the mark shows the pressed face.
+    void SetCheckMode(bool on) { m_bCheckMode = on; }
+    bool IsHover() const { return m_bHover; }
+    // Sets the hover look (the pointer's own moves set it too) and redraws.
+    void SetHover(bool hover);
     // The picture a face is drawn from; null when its resource is missing.
     HBITMAP FaceBitmap(ButtonFace face) const;
 
     bool PreTranslateMessage(MSG& msg) override;
 
-    // Written directly by owners; the caption is the window text.
-    BYTE m_nMark = 0;
-    BOOL m_bCheckMode = FALSE;
+    // Caption colours, set by owners before use; the caption is the window text.
     COLORREF m_crNormalCaption = RGB(189, 189, 200);
     COLORREF m_crHoverCaption = RGB(255, 255, 255);
     COLORREF m_crPressedCaption = RGB(38, 29, 5);
     // Maintained by the button.
-    BOOL m_bHover = FALSE;
-    BOOL m_bCaptured = FALSE;
     Point m_ptCaptionCentre;
     RECT m_rcRegionBox{0, 0, 0, 0};
 
@@ -55,6 +57,10 @@ private:
     void RedrawAtOnce();
 
     CButtonTooltip m_ToolTip;
+    BYTE m_nMark = 0;
+    BOOL m_bCheckMode = FALSE;
+    BOOL m_bHover = FALSE;
+    BOOL m_bCaptured = FALSE;
     // Whole-window pictures, only read: the caption goes on a copy.
     SharedBitmap m_bmpNormal;
     SharedBitmap m_bmpPressed;

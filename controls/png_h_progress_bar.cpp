@@ -36,6 +36,19 @@ int CPngHProgressBar::PositionAt(POINT pt) const
     return ProgressPointerPos(pt.x, m_rcWindow.left, m_rcWindow.right, m_nMin, m_nMax);
 }
 
+void CPngHProgressBar::SetRange(int min, int max)
+{
+    m_nMin = min;
+    m_nMax = max;
+    Invalidate(false);
+}
+
+void CPngHProgressBar::SetPos(int pos)
+{
+    m_nPos = pos;
+    Invalidate(false);
+}
+
 LRESULT CPngHProgressBar::WndProc(UINT msg, WPARAM wp, LPARAM lp)
 {
     switch (msg) {

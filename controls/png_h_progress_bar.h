@@ -19,12 +19,14 @@ public:
     void SetImages(int x, int y, int width, int height, const CGdipBitmap* background,
                    const CGdipBitmap* fill);
 
-    // Set directly by the owner, which then redraws the bar.
-    int m_nMin = 0;
-    int m_nMax = 10;
-    int m_nPos = 0;
-    BOOL m_bEnabled = TRUE;
-    BOOL m_bDisabled = FALSE;
+    void SetRange(int min, int max);
+    int GetMin() const { return m_nMin; }
+    int GetMax() const { return m_nMax; }
+    // Stores the position and redraws the bar.
+    void SetPos(int pos);
+    int GetPos() const { return m_nPos; }
+    // Whether a drag on the bar moves it.
+    void EnableDrag(bool enable) { m_bEnabled = enable; }
 
 protected:
     LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
@@ -33,6 +35,11 @@ private:
     void OnPaint();
     int PositionAt(POINT clientPt) const;
 
+    int m_nMin = 0;
+    int m_nMax = 10;
+    int m_nPos = 0;
+    BOOL m_bEnabled = TRUE;
+    BOOL m_bDisabled = FALSE;
     CGdipBitmap m_imgBackground;
     CGdipBitmap m_imgFill;
     BOOL m_bDragging = FALSE;

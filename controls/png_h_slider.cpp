@@ -83,6 +83,31 @@ void CPngHSlider::Shape()
         ::DeleteObject(shape);
 }
 
+void CPngHSlider::SetRange(int min, int max)
+{
+    m_nMin = min;
+    m_nMax = max;
+    // A drag ends at the range's ends unless limits say otherwise.
+    m_nLowLimit = min;
+    m_nHighLimit = max;
+    if (m_hWnd)
+        SetPos(m_nPos);
+}
+
+void CPngHSlider::SetLimits(int low, int high)
+{
+    m_nLowLimit = low;
+    m_nHighLimit = high;
+    m_bLimitMode = TRUE;
+}
+
+void CPngHSlider::SetTopAligned(bool top)
+{
+    m_bTopAligned = top;
+    if (m_hWnd)
+        SetPos(m_nPos);
+}
+
 void CPngHSlider::SetPos(int v)
 {
     m_nPos = SliderStoredPos(v, m_nMin, m_nMax);

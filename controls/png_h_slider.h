@@ -18,17 +18,19 @@ public:
     // Stores v (the minimum when v is outside the range) and moves the thumb.
     void SetPos(int v);
     int GetPos() const { return m_nPos; }
-
-    // Written directly by the page.
-    BOOL m_bLimitMode = FALSE;
-    BOOL m_bTopAligned = FALSE;
-    int m_nMin = 1;
-    int m_nMax = 10;
-    int m_nLowLimit = 0;
-    int m_nHighLimit = 0;
-    BOOL m_bEnabled = TRUE;
-    RECT m_rcMap{0, 0, 0, 0};
-    BOOL m_bDisabled = FALSE;
+    // The range of positions, where a drag ends too; the thumb keeps its
+    // position, clamped to it.
+    void SetRange(int min, int max);
+    int GetMin() const { return m_nMin; }
+    int GetMax() const { return m_nMax; }
+    // A drag stops at low and high (inside the range) until ClearLimits.
+    void SetLimits(int low, int high);
+    void ClearLimits() { m_bLimitMode = FALSE; }
+    // The thumb sits on the track's top edge instead of its bottom.
+    void SetTopAligned(bool top);
+    // Whether a press starts a drag, and whether moves are heard at all.
+    void EnableDrag(bool enable) { m_bEnabled = enable; }
+    void SetDisabled(bool disabled) { m_bDisabled = disabled; }
 
 protected:
     LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
@@ -37,6 +39,14 @@ private:
     void OnMouseMove(POINT pt);
     void Shape();
 
+    BOOL m_bLimitMode = FALSE;
+    BOOL m_bTopAligned = FALSE;
+    int m_nMin = 1;
+    int m_nMax = 10;
+    int m_nLowLimit = 1;
+    int m_nHighLimit = 10;
+    BOOL m_bEnabled = TRUE;
+    BOOL m_bDisabled = FALSE;
     UINT m_nID = 0;
     CGdipBitmap m_imgThumb;
     int m_nWidth = 0;

@@ -30,10 +30,17 @@ void CPngHSliderBar::SetBackground(CGdipBitmap&& image)
     Invalidate(false);
 }
 
+void CPngHSliderBar::SetRange(int min, int max)
+{
+    m_nMin = min;
+    m_nMax = max;
+    m_Slider.SetRange(min, max);
+}
+
 BOOL CPngHSliderBar::EnableWindow(BOOL enable)
 {
     m_bDisabled = !enable;
-    m_Slider.m_bDisabled = !enable;
+    m_Slider.SetDisabled(!enable);
     return 1;
 }
 
@@ -45,7 +52,7 @@ LRESULT CPngHSliderBar::WndProc(UINT msg, WPARAM wp, LPARAM lp)
                          m_rcWindow.bottom - m_rcWindow.top};
         if (m_Slider.Create(m_strThumbPath.c_str(), m_hWnd, m_nID, track)) {
             m_Slider.SetPos(0);
-            m_Slider.m_bEnabled = TRUE;
+            m_Slider.EnableDrag(true);
         }
         return 0;
     }

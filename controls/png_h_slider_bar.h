@@ -19,11 +19,15 @@ public:
     // Enables or disables clicks on the track and drags of the thumb.
     BOOL EnableWindow(BOOL enable);
 
-    // Written directly by the page after Create.
-    RECT m_rcMap{0, 0, 0, 0};
-    int m_nMin = 0;
-    int m_nMax = 10;
-    CPngHSlider m_Slider;
+    // The range of the bar and its thumb, set in one place.
+    void SetRange(int min, int max);
+    // The mapping rectangle: a click at its left edge means the minimum, at
+    // its right edge the maximum (the x of the click as the bar receives it).
+    void SetMapRect(const RECT& rc) { m_rcMap = rc; }
+    int GetPos() const { return m_Slider.GetPos(); }
+    void SetPos(int v) { m_Slider.SetPos(v); }
+    CPngHSlider& Thumb() { return m_Slider; }
+    const CPngHSlider& Thumb() const { return m_Slider; }
 
 protected:
     LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
@@ -32,6 +36,10 @@ private:
     void OnPaint();
     void OnLButtonDown(POINT pt);
 
+    RECT m_rcMap{0, 0, 0, 0};
+    int m_nMin = 0;
+    int m_nMax = 10;
+    CPngHSlider m_Slider;
     UINT m_nID = 0;
     CGdipBitmap m_imgBackground;
     int m_nThumbWidth = 0;

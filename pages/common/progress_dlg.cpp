@@ -37,9 +37,8 @@ BOOL CProgressDlg::OnInitDialog()
     m_Progress.Create(bar, m_hWnd);
     m_Progress.SetImages(bar.left, bar.top, bar.right - bar.left, bar.bottom - bar.top,
                          &m_imgBackground, &m_imgFill);
-    m_Progress.m_nMin = 0;
-    m_Progress.m_nMax = 100;
-    m_Progress.m_nPos = 0;
+    m_Progress.SetRange(0, 100);
+    m_Progress.SetPos(0);
     m_Progress.Invalidate(false);
 
     HWND foreground = ::GetForegroundWindow();
@@ -88,7 +87,7 @@ LRESULT CProgressDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
 LRESULT CProgressDlg::OnSetProgress(WPARAM value)
 {
     m_nLastValue = static_cast<int>(value);
-    m_Progress.m_nPos = ProgressMessagePos(m_nLastValue, m_Progress.m_nMin, m_Progress.m_nMax);
+    m_Progress.SetPos(ProgressMessagePos(m_nLastValue, m_Progress.GetMin(), m_Progress.GetMax()));
     const UINT flags = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
     ::RedrawWindow(m_Progress.GetSafeHwnd(), nullptr, nullptr, flags);
     ::RedrawWindow(m_hWnd, nullptr, nullptr, flags);

@@ -20,13 +20,13 @@ TEST(CGDIBitmapBtn, SelfToggleFlipsTheMarkAndNotifiesThePressAndRelease)
     ASSERT_TRUE(parent.Create());
     CGDIBitmapBtn button;
     ASSERT_TRUE(button.Create(parent, RECT{10, 10, 76, 42}));
-    button.m_bSelfToggle = TRUE;
-    button.m_bCheckMode = TRUE;
+    button.SetSelfToggle(true);
+    button.SetCheckMode(true);
     button.m_bMouseNotify = TRUE;
     for (BOOL want : {TRUE, FALSE}) {
         parent.received.clear();
         button.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-        EXPECT_EQ(button.m_bMark, want);
+        EXPECT_EQ(button.GetCheck(), want);
         button.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
         PumpPending();
         ASSERT_EQ(parent.Count(WM_BUTTON_MOUSE), 2);
@@ -120,9 +120,9 @@ TEST(CGDIBitmapBtn, CutsItsFacesAndDropsBorderAndTabStop)
     const State pressed{"pressed", FALSE, TRUE, TRUE};
     const State disabled{"disabled", FALSE, FALSE, FALSE};
     auto expectFace = [&](const State& s, BYTE tag) {
-        button.m_bHover = s.hover;
-        button.m_bCheckMode = s.mark;
-        button.m_bMark = s.mark;
+        button.SetHover(s.hover);
+        button.SetCheckMode(s.mark);
+        button.SetCheck(s.mark);
         ::EnableWindow(button, s.enabled);
         EXPECT_EQ(Painted(button), Under(tag)) << s.face << " face";
     };

@@ -28,15 +28,14 @@ struct SliderFixture : ::testing::Test {
     {
         ASSERT_TRUE(parent.Create());
         ASSERT_TRUE(bar.Create(ThumbPath().c_str(), parent, kId, RECT{20, 40, 148, 52}));
-        bar.m_nMin = bar.m_Slider.m_nMin = bar.m_Slider.m_nLowLimit = 0;
-        bar.m_nMax = bar.m_Slider.m_nMax = bar.m_Slider.m_nHighLimit = 255;
-        bar.m_rcMap = bar.m_Slider.m_rcMap = RECT{20, 40, 144, 52};
+        bar.SetRange(0, 255);
+        bar.SetMapRect(RECT{20, 40, 144, 52});
         PumpPending();
         parent.received.clear();
     }
     RECT ThumbInBar() const
     {
-        RECT r = bar.m_Slider.GetWindowRect();
+        RECT r = bar.Thumb().GetWindowRect();
         ::MapWindowPoints(nullptr, bar, reinterpret_cast<POINT*>(&r), 2);
         return r;
     }
@@ -53,8 +52,8 @@ TEST_F(SliderFixture, PlacesTheThumbWithUnsignedArithmetic)
     } cases[] = {{255, 255, 118}, {128, 128, 59}, {0, 0, 0}, {300, 0, 0}, {-1, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pos);
-        bar.m_Slider.SetPos(c.pos);
-        EXPECT_EQ(bar.m_Slider.GetPos(), c.storedPos);
+        bar.Thumb().SetPos(c.pos);
+        EXPECT_EQ(bar.Thumb().GetPos(), c.storedPos);
         EXPECT_EQ(ThumbInBar().left, c.left);
         EXPECT_EQ(ThumbInBar().bottom, 12) << "sits on the track's bottom";
     }
@@ -74,24 +73,24 @@ TEST_F(SliderFixture, AClickOnTheTrackJumpsThereAndTellsThePage)
         ASSERT_EQ(parent.Count(WM_SLIDER_POS), 1);
         EXPECT_EQ(static_cast<int>(parent.received[0].wp), c.value);
         EXPECT_EQ(parent.received[0].lp, static_cast<LPARAM>(kId));
-        EXPECT_EQ(bar.m_Slider.GetPos(), c.value);
+        EXPECT_EQ(bar.Thumb().GetPos(), c.value);
     }
 }
 
 TEST_F(SliderFixture, ADisabledTrackIgnoresClicks)
 {
-    bar.m_Slider.SetPos(10);
+    bar.Thumb().SetPos(10);
     EXPECT_EQ(bar.EnableWindow(FALSE), 1);
     bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, LParamFromPoint(POINT{100, 6}));
     PumpPending();
     EXPECT_EQ(parent.Count(WM_SLIDER_POS), 0);
-    EXPECT_EQ(bar.m_Slider.GetPos(), 10);
+    EXPECT_EQ(bar.Thumb().GetPos(), 10);
 }
 
 TEST_F(SliderFixture, TheThumbIsShapedLikeItsPicture)
 {
     HRGN shape = ::CreateRectRgn(0, 0, 0, 0);
-    ASSERT_NE(::GetWindowRgn(bar.m_Slider, shape), ERROR);
+    ASSERT_NE(::GetWindowRgn(bar.Thumb(), shape), ERROR);
     EXPECT_FALSE(::PtInRegion(shape, 0, 0)) << "the key-coloured corner is cut away";
     EXPECT_TRUE(::PtInRegion(shape, 5, 5));
     ::DeleteObject(shape);

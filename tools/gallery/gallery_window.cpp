@@ -151,8 +151,8 @@ LRESULT CGalleryWnd::WndProc(UINT msg, WPARAM wp, LPARAM lp)
     case WM_ERASEBKGND:
         return TRUE;
     case WM_MOUSEMOVE:
-        if (m_btnApply.m_bHover != m_bApplyHover) {
-            m_bApplyHover = m_btnApply.m_bHover;
+        if (m_btnApply.IsHover() != (m_bApplyHover != FALSE)) {
+            m_bApplyHover = m_btnApply.IsHover();
             m_btnApply.UpdateWindow();
             GalleryLog("hover apply %d", m_bApplyHover ? 1 : 0);
         }
@@ -165,7 +165,7 @@ LRESULT CGalleryWnd::WndProc(UINT msg, WPARAM wp, LPARAM lp)
     }
     case WM_SLIDER_POS:
         GalleryLog("WM_SLIDER_POS pos=%d id=%d thumb=%d", static_cast<int>(wp),
-                   static_cast<int>(lp), m_sldSpeed.m_Slider.GetPos());
+                   static_cast<int>(lp), m_sldSpeed.GetPos());
         return 0;
     case WM_EDIT_CHANGED:
         GalleryLog("WM_EDIT_CHANGED id=%d text=%s", static_cast<int>(lp),
@@ -258,8 +258,8 @@ void CGalleryWnd::OnCreate()
     m_btnApply.SetTooltipText(L"Writes the settings to the mouse");
 
     SetupButton(m_btnLighting, kLighting, L"Lighting");
-    m_btnLighting.m_bCheckMode = TRUE;
-    m_btnLighting.m_bSelfToggle = TRUE;
+    m_btnLighting.SetCheckMode(true);
+    m_btnLighting.SetSelfToggle(true);
 
     HRGN tab = ::CreatePolygonRgn(kTab, 4, WINDING);
     m_tabProfile.LoadBitmaps(IDB_GALLERY_NORMAL, IDB_GALLERY_DOWN, IDB_GALLERY_OVER,
@@ -267,24 +267,22 @@ void CGalleryWnd::OnCreate()
     m_tabProfile.CreateShaped(tab, m_hWnd);
     ::DeleteObject(tab);
     m_tabProfile.SetWindowText(L"Profile 1");
-    m_tabProfile.m_bCheckMode = TRUE;
+    m_tabProfile.SetCheckMode(true);
 
     m_clrRed.Create(m_hWnd, kRed);
-    m_clrRed.m_crColor = RGB(220, 30, 30);
-    m_clrRed.m_bOutline = TRUE;
+    m_clrRed.SetColor(RGB(220, 30, 30));
+    m_clrRed.SetOutline(true);
     m_clrGreen.Create(m_hWnd, kGreen);
-    m_clrGreen.m_crColor = RGB(40, 200, 70);
-    m_clrGreen.m_bOutline = TRUE;
-    m_clrGreen.m_bSelected = TRUE;
+    m_clrGreen.SetColor(RGB(40, 200, 70));
+    m_clrGreen.SetOutline(true);
+    m_clrGreen.SetSelected(true);
 
     m_sldSpeed.Create((skins + L"Slider.png").c_str(), m_hWnd, kSliderId, kSpeed);
-    m_sldSpeed.m_nMin = m_sldSpeed.m_Slider.m_nMin = m_sldSpeed.m_Slider.m_nLowLimit = 1;
-    m_sldSpeed.m_nMax = m_sldSpeed.m_Slider.m_nMax = m_sldSpeed.m_Slider.m_nHighLimit = 20;
-    m_sldSpeed.m_rcMap = m_sldSpeed.m_Slider.m_rcMap =
-        RECT{kSpeed.left, kSpeed.top, kSpeed.right - 5, kSpeed.bottom};
+    m_sldSpeed.SetRange(1, 20);
+    m_sldSpeed.SetMapRect(RECT{kSpeed.left, kSpeed.top, kSpeed.right - 5, kSpeed.bottom});
     m_sldSpeed.SetBackground(m_imgNormal.CloneArea(
         kSpeed.left, kSpeed.top, kSpeed.right - kSpeed.left, kSpeed.bottom - kSpeed.top));
-    m_sldSpeed.m_Slider.SetPos(10);
+    m_sldSpeed.SetPos(10);
 
     m_edtLines.m_nFontHeight = 14;
     m_edtLines.Create(WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_AUTOHSCROLL | ES_CENTER, kLines,
@@ -437,14 +435,14 @@ bool CGalleryWnd::OnCommand(WPARAM, LPARAM lp)
     if (from == m_btnApply.GetSafeHwnd()) {
         GalleryLog("clicked apply");
     } else if (from == m_btnLighting.GetSafeHwnd()) {
-        GalleryLog("clicked lighting mark=%d", m_btnLighting.m_bMark ? 1 : 0);
+        GalleryLog("clicked lighting mark=%d", m_btnLighting.GetCheck() ? 1 : 0);
     } else if (from == m_tabProfile.GetSafeHwnd()) {
         m_tabProfile.SetCheck(1);
         GalleryLog("command tab");
     } else if (from == m_clrRed.GetSafeHwnd() || from == m_clrGreen.GetSafeHwnd()) {
         const bool red = from == m_clrRed.GetSafeHwnd();
-        m_clrRed.m_bSelected = red;
-        m_clrGreen.m_bSelected = !red;
+        m_clrRed.SetSelected(red);
+        m_clrGreen.SetSelected(!red);
         m_clrRed.Invalidate();
         m_clrGreen.Invalidate();
         GalleryLog("clicked %s", red ? "red" : "green");
