@@ -372,6 +372,15 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         return CDialog::WndProc(msg, wp, lp);
     case WM_HELP:
         return TRUE;
+    case WM_ENDSESSION:
+        // The system may end the process without destroying the pages.
+        if (wp)
+            SaveStatisticsNow();
+        return 0;
+    case WM_POWERBROADCAST:
+        if (wp == PBT_APMSUSPEND)
+            SaveStatisticsNow();
+        return TRUE;
     case WM_CLOSE:
         OnClose();
         return 0;
@@ -752,6 +761,12 @@ LRESULT CK47MouseDriverDlg::OnHookButton(WPARAM wp, LPARAM lp)
     else if (action.kind == PcAction::Kind::Open)
         Need(m_services.shell).Open(action.path);
     return 1;
+}
+
+void CK47MouseDriverDlg::SaveStatisticsNow()
+{
+    if (CStsDlg* statistics = m_pages.Get<CStsDlg>(PageId::Statistics))
+        statistics->SaveStatisticsNow();
 }
 
 LRESULT CK47MouseDriverDlg::OnHookInput(WPARAM wp, LPARAM lp)
