@@ -27,13 +27,6 @@ std::int32_t ReachedLevel(std::int32_t reached, std::uint32_t clicks, std::uint3
     return std::max({reached, LevelOf(clicks), LevelOf(scrolls)});
 }
 
-Rect SmallTrophyRect(std::int32_t k)
-{
-    const std::int32_t c = k % 5;
-    const std::int32_t r = k / 5;
-    return Rect{647 + 50 * c, 132 + 58 * r, 690 + 50 * c, 182 + 58 * r};
-}
-
 bool SmallTrophyLit(std::int32_t k, std::int32_t level)
 {
     return k <= level;

@@ -20,16 +20,14 @@ std::int32_t LevelOf(std::uint32_t count);
 // The level after a change of the totals: never below the one reached.
 std::int32_t ReachedLevel(std::int32_t reached, std::uint32_t clicks, std::uint32_t scrolls);
 
-// Small trophy k (0-12) in page coordinates: five a row.
-Rect SmallTrophyRect(std::int32_t k);
 // Small trophies 0 to the level are lit.
 bool SmallTrophyLit(std::int32_t k, std::int32_t level);
 
-// The progress bar's control and the width of its filled part: 21 pixels a
-// level reached, 273 at the top level.
-constexpr Rect kProgressBarRect{630, 62, 901, 74};
+// The width of the progress bar's filled part: 21 pixels a level reached,
+// 273 at the top level.
 std::int32_t ProgressBarWidth(std::int32_t level);
-// Where the filled part is cut from the page pictures.
+// Where the filled part is cut from the page pictures; the bar shows it from
+// its left edge.
 Rect ProgressBarFill(std::int32_t level);
 
 } // namespace k47

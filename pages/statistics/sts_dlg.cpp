@@ -7,6 +7,7 @@
 #include "framework/app_folder.h"
 #include "framework/msg.h"
 #include "framework/wide_text.h"
+#include "geometry/layout.h"
 #include "resources/resource_ids.h"
 
 #include <string>
@@ -14,13 +15,26 @@
 namespace k47 {
 namespace {
 
+using geometry::ToRect;
+
 constexpr std::int64_t kHintReset = 46;
 constexpr std::int64_t kHintTrophy = 47;
 
-RECT ToRect(const Rect& rc)
-{
-    return RECT{rc.left, rc.top, rc.right, rc.bottom};
-}
+constexpr RECT kLargeTrophyRect = ToRect<RECT>(geometry::kStatisticsLargeTrophy);
+constexpr RECT kProgressRect = ToRect<RECT>(geometry::kStatisticsProgress);
+constexpr RECT kResetRect = ToRect<RECT>(geometry::kStatisticsReset);
+// Every number, redrawn on each count; the distance, redrawn by the timer.
+constexpr RECT kNumbersRect = ToRect<RECT>(geometry::kStatisticsNumbers);
+constexpr RECT kDistanceRect = ToRect<RECT>(geometry::kStatisticsDistance);
+constexpr RECT kSmallTrophyRects[kTrophyLevels] = {
+    ToRect<RECT>(geometry::kStatisticsTrophy0),  ToRect<RECT>(geometry::kStatisticsTrophy1),
+    ToRect<RECT>(geometry::kStatisticsTrophy2),  ToRect<RECT>(geometry::kStatisticsTrophy3),
+    ToRect<RECT>(geometry::kStatisticsTrophy4),  ToRect<RECT>(geometry::kStatisticsTrophy5),
+    ToRect<RECT>(geometry::kStatisticsTrophy6),  ToRect<RECT>(geometry::kStatisticsTrophy7),
+    ToRect<RECT>(geometry::kStatisticsTrophy8),  ToRect<RECT>(geometry::kStatisticsTrophy9),
+    ToRect<RECT>(geometry::kStatisticsTrophy10), ToRect<RECT>(geometry::kStatisticsTrophy11),
+    ToRect<RECT>(geometry::kStatisticsTrophy12),
+};
 
 Point ToPoint(POINT pt)
 {
@@ -72,13 +86,13 @@ void CStsDlg::CreateControls()
     m_btnTrophy.SetCheck(TRUE);
 
     for (int k = 0; k < kTrophyLevels; ++k) {
-        const RECT rc = ToRect(SmallTrophyRect(k));
+        const RECT& rc = kSmallTrophyRects[k];
         m_btnSmall[k].Create(m_hWnd, rc);
         cut(m_btnSmall[k], rc, normal, down, down, normal);
         m_btnSmall[k].SetCheckMode(true);
     }
 
-    m_btnProgress.Create(m_hWnd, ToRect(kProgressBarRect));
+    m_btnProgress.Create(m_hWnd, kProgressRect);
     m_btnProgress.SetCheckMode(true);
 
     m_btnReset.Create(m_hWnd, kResetRect);
@@ -121,7 +135,7 @@ void CStsDlg::ShowProgressBar(std::int32_t level)
 {
     // Every face is the empty bar; the marked (pressed) face carries the
     // filled part over the level's width.
-    const RECT bar = ToRect(kProgressBarRect);
+    const RECT& bar = kProgressRect;
     const Rect fill = ProgressBarFill(level);
     const int w = bar.right - bar.left;
     const int h = bar.bottom - bar.top;
@@ -154,13 +168,13 @@ void CStsDlg::PaintContent(HDC dc)
         RECT rc;
     };
     const Number numbers[] = {
-        {CountText(c.leftClicks), {167, 85, 242, 106}},
-        {CountText(c.middleClicks), {167, 119, 242, 139}},
-        {CountText(c.rightClicks), {167, 152, 242, 172}},
-        {CountText(ClickTotal(c)), {167, 183, 242, 203}},
-        {CountText(c.scrollUps), {167, 250, 242, 270}},
-        {CountText(c.scrollDowns), {167, 284, 242, 304}},
-        {CountText(ScrollTotal(c)), {167, 319, 242, 339}},
+        {CountText(c.leftClicks), ToRect<RECT>(geometry::kStatisticsLeftClicks)},
+        {CountText(c.middleClicks), ToRect<RECT>(geometry::kStatisticsMiddleClicks)},
+        {CountText(c.rightClicks), ToRect<RECT>(geometry::kStatisticsRightClicks)},
+        {CountText(ClickTotal(c)), ToRect<RECT>(geometry::kStatisticsClicks)},
+        {CountText(c.scrollUps), ToRect<RECT>(geometry::kStatisticsScrollUps)},
+        {CountText(c.scrollDowns), ToRect<RECT>(geometry::kStatisticsScrollDowns)},
+        {CountText(ScrollTotal(c)), ToRect<RECT>(geometry::kStatisticsScrolls)},
         {DistanceText(c.distance), kDistanceRect},
     };
     CSelectObject keepFont(dc, m_fontNumbers);

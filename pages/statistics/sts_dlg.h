@@ -31,12 +31,6 @@ public:
     const CGDIBitmapBtn& ProgressBar() const { return m_btnProgress; }
     const CGDIBitmapBtn& ResetButton() const { return m_btnReset; }
 
-    // Where the page draws its numbers, in page coordinates.
-    static constexpr RECT kNumbersRect{166, 84, 263, 405};
-    static constexpr RECT kDistanceRect{187, 384, 262, 404};
-    static constexpr RECT kLargeTrophyRect{309, 0, 607, 451};
-    static constexpr RECT kResetRect{703, 379, 832, 410};
-
     enum : UINT_PTR { kDistanceTimer = 1, kSaveTimer = 2 };
     static constexpr UINT kDistanceRefreshMs = 5000;
 

@@ -9,6 +9,7 @@
 #include "fakes/recording_message_box.h"
 #include "fakes/scoped_chinese_ui.h"
 #include "framework/window_test_support.h"
+#include "geometry/layout.h"
 #include "pages/model/statistics_store.h"
 #include "pages/page_harness.h"
 
@@ -93,6 +94,23 @@ TEST_F(StsDlgTest, TheHundredThousandthPressLightsTheSecondTrophy)
     EXPECT_EQ(LitTrophies(page), 2);
     EXPECT_TRUE(page.SmallTrophy(1).GetCheck());
     EXPECT_FALSE(page.SmallTrophy(2).GetCheck());
+}
+
+TEST_F(StsDlgTest, SmallTrophiesFiveARow)
+{
+    auto harness = Open();
+    for (int k = 0; k < kTrophyLevels; ++k) {
+        SCOPED_TRACE(k);
+        RECT rc{};
+        ::GetWindowRect(harness->page.SmallTrophy(k).GetSafeHwnd(), &rc);
+        ::MapWindowPoints(nullptr, harness->page, reinterpret_cast<POINT*>(&rc), 2);
+        const int c = k % 5;
+        const int r = k / 5;
+        EXPECT_EQ(rc.left, 647 + 50 * c);
+        EXPECT_EQ(rc.top, 132 + 58 * r);
+        EXPECT_EQ(rc.right, 690 + 50 * c);
+        EXPECT_EQ(rc.bottom, 182 + 58 * r);
+    }
 }
 
 TEST_F(StsDlgTest, TenMillionNotchesLightEveryTrophy)

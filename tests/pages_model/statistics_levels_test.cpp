@@ -33,12 +33,8 @@ TEST(StatisticsLevels, TheHigherOfClicksAndScrollsAndNeverDown)
     EXPECT_EQ(ReachedLevel(7, 8000000, 0), 11);
 }
 
-TEST(StatisticsLevels, SmallTrophiesFiveARowLitUpToTheLevel)
+TEST(StatisticsLevels, SmallTrophiesLitUpToTheLevel)
 {
-    EXPECT_EQ(SmallTrophyRect(0), (Rect{647, 132, 690, 182}));
-    EXPECT_EQ(SmallTrophyRect(4), (Rect{847, 132, 890, 182}));
-    EXPECT_EQ(SmallTrophyRect(5), (Rect{647, 190, 690, 240}));
-    EXPECT_EQ(SmallTrophyRect(12), (Rect{747, 248, 790, 298}));
     int lit = 0;
     for (std::int32_t k = 0; k < kTrophyLevels; ++k)
         lit += SmallTrophyLit(k, 1);

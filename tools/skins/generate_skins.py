@@ -273,6 +273,10 @@ def draw_picture(picture, state, theme):
             lit = state == element.get("lit_state")
             cup(draw, element["rect"], trophy_metal(level) if lit else TROPHY_DIM,
                 element.get("label"))
+        elif kind == "area":
+            # A place the program draws into or puts a window on: not part of
+            # the picture.
+            pass
         else:
             raise SystemExit("unknown element type: " + kind)
     return image
