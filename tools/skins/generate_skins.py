@@ -234,6 +234,10 @@ def draw_picture(picture, state, theme):
             wheel(draw, element["rect"])
         elif kind == "groove":
             groove(draw, element["rect"])
+        elif kind == "area":
+            # A place the program draws into or puts a window on: not part of
+            # the picture.
+            pass
         else:
             raise SystemExit("unknown element type: " + kind)
     return image
