@@ -62,8 +62,7 @@ BOOL CMacroDlg::OnInitDialog()
 {
     CSkinPage::OnInitDialog();
     CreateControls();
-    ShowMacroEvents(m_MacroList.GetCurSel() >= 0 ? m_MacroList.GetItemValue(m_MacroList.GetCurSel())
-                                                 : 0);
+    ShowMacroEvents(m_MacroList.GetCurSel() >= 0 ? MacroIdAt(m_MacroList.GetCurSel()) : 0);
     ::SetTimer(m_hWnd, kRepeatTimer, kRepeatTimerMs, nullptr);
     m_nSelectedMacro = m_MacroList.GetCurSel();
     m_hHintTarget = GetParent();
@@ -127,6 +126,7 @@ void CMacroDlg::CreateControls()
     m_btnGame.m_crPressedCaption = kWhite;
 
     SetupList(m_MacroList, kMacroListId, ml::kMacroList, true);
+    m_MacroList.m_bIcons = FALSE;
     SetupList(m_EventList, kEventListId, ml::kEventList, false);
 
     MakeButton(m_btnDelay, ml::kDelayBox, normal, over, down, normal);
@@ -161,6 +161,21 @@ void CMacroDlg::BeforeDestroy()
 
 // ---- lists ---------------------------------------------------------------
 
+void CMacroDlg::ShowCaptions()
+{
+    if (!m_btnRecord.IsWindow())
+        return;
+    m_btnRecord.SetCaption(WideText(RecordCaption(m_bRecording != FALSE)).c_str());
+    m_btnGame.SetCaption(WideText(GameCaption(std::uint32_t(m_nGame))).c_str());
+}
+
+std::uint32_t CMacroDlg::MacroIdAt(int index) const
+{
+    // The whole identifier: its game number sits where other lists keep a
+    // marker kind.
+    return static_cast<std::uint32_t>(m_MacroList.GetItemData(index));
+}
+
 int CMacroDlg::FillMacroList(int game)
 {
     m_EventList.ResetContent();
@@ -176,7 +191,7 @@ int CMacroDlg::FillMacroList(int game)
     const int selected = m_MacroList.GetCurSel();
     m_nSelectedMacro = selected;
     if (selected >= 0)
-        ShowMacroEvents(m_MacroList.GetItemValue(selected));
+        ShowMacroEvents(MacroIdAt(selected));
     m_nListSelection = selected;
     return selected;
 }
@@ -253,7 +268,7 @@ bool CMacroDlg::SaveCurrentMacro()
     if (index < 0 || index >= m_MacroList.GetCount())
         return false;
     BuiltMacro head = built->head;
-    head.Id = m_MacroList.GetItemValue(index);
+    head.Id = MacroIdAt(index);
     CopyToField(FromWide(m_MacroList.GetText(index).c_str()), head.Name, kMacroNameUnits);
     return StoreMacro(&head, built->events);
 }
@@ -315,7 +330,8 @@ bool CMacroDlg::OnCommand(WPARAM wp, LPARAM lp)
         SaveCurrentMacro();
         return true;
     }
-    if (!from || CommandCode(wp) != BN_CLICKED)
+    // A quick second click arrives as a double click; it is a click all the same.
+    if (!from || (CommandCode(wp) != BN_CLICKED && CommandCode(wp) != BN_DOUBLECLICKED))
         return CSkinPage::OnCommand(wp, lp);
     if (from == m_btnRecord.GetSafeHwnd())
         OnRecord();
@@ -449,7 +465,7 @@ void CMacroDlg::OnDeleteMacro()
     const int index = m_MacroList.GetCurSel();
     if (index < 0)
         return;
-    const std::uint32_t id = m_MacroList.GetItemValue(index);
+    const std::uint32_t id = MacroIdAt(index);
     if (IsMacroInUse(id)) {
         Need(GetServices().messages).ShowInfoMessage(MacroInUseMessage(), 0);
         return;
@@ -469,7 +485,7 @@ void CMacroDlg::OnMacroClick(WPARAM id, LPARAM index)
         StopRecording();
     m_nSelectedMacro = m_MacroList.GetCurSel();
     if (m_nSelectedMacro >= 0)
-        ShowMacroEvents(m_MacroList.GetItemValue(m_nSelectedMacro));
+        ShowMacroEvents(MacroIdAt(m_nSelectedMacro));
     else
         m_EventList.ResetContent();
     if (m_EventList.GetCount() == 0)
@@ -480,7 +496,7 @@ void CMacroDlg::OnMacroRenamed(WPARAM id, LPARAM index)
 {
     if (id != kMacroListId || index < 0 || index >= m_MacroList.GetCount())
         return;
-    const std::uint32_t macroId = m_MacroList.GetItemValue(int(index));
+    const std::uint32_t macroId = MacroIdAt(int(index));
     if (macroId == 0)
         return;
     const Text name = FromWide(m_MacroList.GetText(int(index)).c_str());

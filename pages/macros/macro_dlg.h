@@ -34,6 +34,9 @@ public:
     bool SaveCurrentMacro();
 
     bool TakesHookInput() const override { return true; }
+    // The captions follow the language shown.
+    void RefreshFromSettings() override { ShowCaptions(); }
+    void OnShown() override { ShowCaptions(); }
     // While keys are recorded or caught they act on no control of the page.
     bool PreTranslateMessage(MSG& msg) override;
     void BeforeDestroy() override;
@@ -81,6 +84,8 @@ private:
     void PlaceEdit(CEdit& edit, UINT id, const RECT& rc, UINT limit, const wchar_t* text);
     void SetupList(CListBoxEx& list, UINT id, const RECT& rc, bool rename);
 
+    std::uint32_t MacroIdAt(int index) const;
+    void ShowCaptions();
     void ShowEvents(const std::vector<EventEntry>& events, int select);
     void AppendEvent(const EventEntry& entry);
     std::wstring RepeatText() const;
