@@ -6,12 +6,23 @@
 # what reached the mouse once the macro is on a button.
 #
 # Usage: macros_e2e.sh CASE DIST_DIR ARTEFACT_DIR
-# CASE: record editor in_use chinese
+# CASE: record editor chinese
 set -euo pipefail
 source "$(dirname "$0")/app_lib.sh"
 
 case_arg=$1
+# The registry of the program's own prefix (the build folder's), for the
+# reset below and every query.
+build_dir=$(cd "$2" && pwd)
+while [ "$build_dir" != / ] && [ ! -f "$build_dir/CMakeCache.txt" ]; do build_dir=$(dirname "$build_dir"); done
+export K47_WINEPREFIX=${K47_WINEPREFIX:-$build_dir/wineprefix}
 app_setup "macros_$1" "${@:2}"
+# No settings left by an earlier case: the delete can miss while that case's
+# wine server is still going away.
+for _ in $(seq 1 50); do
+    wine_reg query 'HKLM\Software\ORVEK\K47' >/dev/null 2>&1 || break
+    wine_reg delete 'HKLM\Software\ORVEK\K47' /f >/dev/null 2>&1 || sleep 0.2
+done
 # An empty library: truncating alone would keep what an earlier run stored.
 rm -f "$dist/Macro.cfg"
 truncate -s 2052000 "$dist/Macro.cfg"
@@ -50,10 +61,16 @@ choose_english() {
     e2e_click "$MAIN" 36 626
     menu=$(find_menu 20 "$before")
     [ -n "$menu" ] || e2e_fail "no language menu"
-    xdotool mousemove --window "$menu" 58 39 mousemove --window "$menu" 59 39
-    xdotool click 1
-    # The flag beside the menu button turns British: blue in its corner.
-    wait_pixel english $((MX + 29)) $((MY + 594)) is_blue 30
+    # The flag beside the menu button turns British, blue in its corner; a
+    # click the new menu is not ready for yet is given again.
+    local attempt
+    for attempt in 1 2 3 4 5 6 7 8 9 10; do
+        xdotool mousemove --window "$menu" 58 39 sleep 0.3 mousemove --window "$menu" 59 39 click 1
+        sleep 1
+        e2e_shot english
+        is_blue "$(e2e_pixel english $((MX + 29)) $((MY + 594)))" && return 0
+    done
+    e2e_fail "English was not chosen"
 }
 
 # open_macro_page [chinese]: the program started, English chosen unless
@@ -200,6 +217,129 @@ PY
         e2e_fail "the mouse got $(grep '"events"' "$TRACE" | tail -n1)"
     grep '"events"' "$TRACE" | tail -n1 | grep -q '"repeat":1' ||
         e2e_fail "repeat: $(grep '"events"' "$TRACE" | tail -n1)"
+
+    # A macro on a button cannot be deleted: the message, and the slot stays.
+    local before
+    before=$(slot 0)
+    click_macro 0
+    click_delete_macro
+    local dlg
+    dlg=$(e2e_wait_window "OrvekK470InfoDlg" 30)
+    import -window "$dlg" "$E2E_ARTEFACTS/in_use.png"
+    e2e_shot in_use_page
+    xdotool key --window "$dlg" Return
+    e2e_wait_no_window "OrvekK470InfoDlg" 15
+    [ "$(slot 0)" = "$before" ] || e2e_fail "the macro in use changed: $(slot 0)"
+}
+
+# One event of slot 0, counted from 1.
+event_of() { slot 0 | cut -d' ' -f$((4 + $1)); }
+
+run_editor() {
+    open_macro_page
+    new_macro Edit
+    record_ab
+    wait_slot 0 '^[0-9A-F]+ 1 7 Edit press:41 pause:[0-9]+ release:41'
+    local p1
+    p1=$(event_of 2 | cut -d: -f2)
+
+    # A pause of 300 ms inserted with the release of A selected, right after a
+    # pause: that pause grows instead of a new entry.
+    click_event 2
+    click_insert_event
+    click_pause_option
+    sleep 0.3
+    xdotool type --delay 60 300
+    e2e_shot pause_typed
+    click_pause_ok
+    wait_slot 0 "^[0-9A-F]+ 1 7 Edit press:41 pause:$((p1 + 300)) release:41"
+
+    # A key caught by the editor: C before the first entry.
+    click_event 0
+    click_insert_event
+    click_key_option
+    sleep 0.3
+    xdotool keydown c
+    sleep 0.15
+    xdotool keyup c
+    sleep 0.3
+    e2e_shot key_caught
+    click_key_ok
+    wait_slot 0 "^[0-9A-F]+ 1 9 Edit press:43 release:43 press:41 pause:$((p1 + 300)) release:41"
+    e2e_shot inserted
+
+    # A pause cannot go to the top: nothing changes.
+    click_event 0
+    click_insert_event
+    click_pause_option
+    sleep 0.3
+    xdotool type --delay 60 55
+    click_pause_ok
+    sleep 1
+    slot 0 | grep -q '^[0-9A-F]* 1 9 Edit press:43' || e2e_fail "a pause went to the top: $(slot 0)"
+
+    # The repeat box: 0 becomes 1 within two seconds, 70000 becomes 65533,
+    # and both are stored.
+    page_click 872 95
+    xdotool key ctrl+a BackSpace
+    xdotool type 0
+    wait_slot 0 '^[0-9A-F]+ 1 9 ' 10
+    e2e_shot repeat_zero_fixed
+    page_click 872 95
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 60 70000
+    wait_slot 0 '^[0-9A-F]+ 65533 9 ' 10
+    sleep 2.5
+    e2e_shot repeat_capped
+
+    # Rename in place: the new name is stored.
+    xdotool mousemove --window "$MAIN" $((15 + 120)) $((128 + 98))
+    sleep 0.2
+    xdotool click --repeat 2 --delay 80 1
+    sleep 0.5
+    xdotool key ctrl+a
+    xdotool type --delay 40 Renamed
+    e2e_shot renaming
+    xdotool key Return
+    wait_slot 0 ' Renamed press:43'
+
+    # Delete every event: each deletion that leaves entries stores them; the
+    # last one stores nothing, so the macro keeps its last event.
+    local i
+    for i in $(seq 1 9); do
+        click_event 0
+        click_delete_event
+    done
+    sleep 1
+    e2e_shot events_deleted
+    wait_slot 0 '^[0-9A-F]+ 65533 1 Renamed release:42$'
+
+    # The game menu, English, and a pick: another game's empty list.
+    page_click 176 59
+    sleep 1
+    e2e_shot game_menu
+    local menu
+    menu=$(find_menu 10 "")
+    [ -n "$menu" ] || e2e_fail "no game menu"
+    xdotool mousemove --window "$menu" 60 $((24 * 2 + 12)) mousemove --window "$menu" 61 $((24 * 2 + 12))
+    xdotool click 1
+    sleep 1
+    e2e_shot game_3
+}
+
+run_chinese() {
+    open_macro_page chinese
+    e2e_shot chinese_page
+    new_macro Zh
+    record_ab
+    wait_slot 0 ' Zh press:41'
+    click_record
+    sleep 0.5
+    e2e_shot chinese_recording
+    click_record
+    page_click 176 59
+    sleep 1
+    e2e_shot chinese_game_menu
 }
 
 "run_$case_arg"
