@@ -30,8 +30,8 @@
 #include "framework/key_route.h"
 #include "framework/msg.h"
 #include "framework/wide_text.h"
-#include "pages/model/version_texts.h"
 #include "geometry/layout.h"
+#include "pages/model/version_texts.h"
 #include "resources/resource_ids.h"
 
 #include <array>
