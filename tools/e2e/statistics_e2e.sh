@@ -61,14 +61,15 @@ exit_by_keys() {
     tray=$(tray_window)
     wait_no_balloon 60
     TRAY_CLICKS=0
-    for attempt in 1 2 3 4 5; do
+    # A right click the icon takes for something else opens nothing: again.
+    for attempt in $(seq 10); do
         before=$(program_nameless)
         tray_click "$tray" 3
         TRAY_CLICKS=$((TRAY_CLICKS + 1))
         menu=$(find_menu 5 "$before")
         [ -n "$menu" ] && break
     done
-    [ -n "$menu" ] || e2e_fail "no tray menu"
+    [ -n "$menu" ] || e2e_fail "no tray menu after $TRAY_CLICKS right clicks"
     xdotool key Up Return
     wait_app_end 30
 }
