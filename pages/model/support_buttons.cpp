@@ -4,12 +4,12 @@
 namespace k47 {
 
 const std::array<SupportButtonRow, kSupportButtonCount> kSupportButtons{{
-    {SupportButton::DriverUpdate, 100, 264, 215, 293, 48},
-    {SupportButton::FirmwareUpdate, 405, 264, 520, 293, 48},
-    {SupportButton::WebSite, 711, 264, 826, 293, 49},
-    {SupportButton::Import, 134, 389, 224, 420, 51},
-    {SupportButton::Export, 234, 389, 324, 420, 52},
-    {SupportButton::RestoreDefaults, 785, 388, 873, 417, 50},
+    {SupportButton::DriverUpdate, geometry::kSupportDriverUpdate, 48},
+    {SupportButton::FirmwareUpdate, geometry::kSupportFirmwareUpdate, 48},
+    {SupportButton::WebSite, geometry::kSupportWebSite, 49},
+    {SupportButton::Import, geometry::kSupportImport, 51},
+    {SupportButton::Export, geometry::kSupportExport, 52},
+    {SupportButton::RestoreDefaults, geometry::kSupportRestoreDefaults, 50},
 }};
 
 const std::array<SupportButton, kSupportButtonCount> kSupportMatchOrder{
@@ -25,9 +25,10 @@ const SupportButtonRow& SupportButtonOf(SupportButton button)
 std::optional<std::int64_t> SupportHintAt(int x, int y)
 {
     for (SupportButton b : kSupportMatchOrder) {
-        const SupportButtonRow& r = SupportButtonOf(b);
+        const SupportButtonRow& row = SupportButtonOf(b);
+        const geometry::Rect& r = row.rect;
         if (x >= r.left - 1 && x < r.right + 1 && y >= r.top - 1 && y < r.bottom + 1)
-            return r.hint;
+            return row.hint;
     }
     return std::nullopt;
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "geometry/layout.h"
+
 namespace k47 {
 
 // In the order the page creates them.
@@ -15,8 +17,8 @@ constexpr std::size_t kSupportButtonCount = 6;
 
 struct SupportButtonRow {
     SupportButton button;
-    // Page client coordinates: left, top, right, bottom (exclusive).
-    int left, top, right, bottom;
+    // Page client coordinates, right and bottom outside.
+    geometry::Rect rect;
     std::int64_t hint;
 };
 

@@ -73,9 +73,10 @@ BOOL CSupportDlg::OnInitDialog()
     CSkinPage::OnInitDialog();
     for (const SupportButtonRow& row : kSupportButtons) {
         CGDIBitmapBtn& button = m_btn[static_cast<std::size_t>(row.button)];
-        button.Create(m_hWnd, RECT{row.left, row.top, row.right, row.bottom});
+        const RECT rc = geometry::ToRect<RECT>(row.rect);
+        button.Create(m_hWnd, rc);
         button.SetPageBitmaps(NormalPicture(), OverPicture(), DownPicture(), NormalPicture(),
-                              row.left, row.top, row.right, row.bottom);
+                              rc.left, rc.top, rc.right, rc.bottom);
     }
     m_hMainWnd = GetParent();
     return TRUE;

@@ -48,10 +48,10 @@ TEST_F(SupportPageTest, SixOwnerDrawnButtonsAtTheirRectangles)
         RECT rc{};
         ::GetWindowRect(button, &rc);
         ::MapWindowPoints(nullptr, harness.page, reinterpret_cast<POINT*>(&rc), 2);
-        EXPECT_EQ(rc.left, row.left);
-        EXPECT_EQ(rc.top, row.top);
-        EXPECT_EQ(rc.right, row.right);
-        EXPECT_EQ(rc.bottom, row.bottom);
+        EXPECT_EQ(rc.left, row.rect.left);
+        EXPECT_EQ(rc.top, row.rect.top);
+        EXPECT_EQ(rc.right, row.rect.right);
+        EXPECT_EQ(rc.bottom, row.rect.bottom);
         const LONG style = ::GetWindowLongW(button, GWL_STYLE);
         EXPECT_EQ(style & (WS_CHILD | WS_VISIBLE), WS_CHILD | WS_VISIBLE);
         EXPECT_EQ(style & BS_TYPEMASK, BS_OWNERDRAW);

@@ -29,25 +29,27 @@ FILES=$E2E_ARTEFACTS/files
 mkdir -p "$FILES"
 winpath() { echo "Z:${1//\//\\}"; }
 
-# Page buttons in main-window coordinates (the page sits at 15, 128).
-DRIVER_AT="172 406"
-FIRMWARE_AT="477 406"
-IMPORT_AT="194 532"
-EXPORT_AT="294 532"
-RESTORE_AT="844 530"
+# A click on a control of the support page, which sits on the main window's
+# page area.
+click_on_page() {
+    local x y l t r b
+    read -r x y < <(e2e_point "$1") || e2e_fail "no element $1 in the layout"
+    read -r l t r b < <(e2e_rect main.page_area)
+    e2e_click "$MAIN" $((l + x)) $((t + y))
+}
 
 # English unless a case says otherwise.
 language() { wine_reg add 'HKLM\Software\ORVEK\K47\LANGUAGE' /v Language /t REG_BINARY /d "$1" /f >/dev/null; }
 
 open_support() {
     start_main
-    e2e_click "$MAIN" 838 103
-    wait_pixel support_tab $((MX + 838)) $((MY + 95)) is_golden 15
+    e2e_click_on "$MAIN" main.tab.support
+    wait_face support_tab main.tab.support is_golden 15
 }
-click_at() { read -r x y <<<"$1"; e2e_click "$MAIN" "$x" "$y"; }
 
-# The system's own message box: question mode has OK at (211, 143) and
-# Cancel at (278, 143); information mode OK alone at (273, 143).
+# The system's own message box: information mode has OK alone (info.ok);
+# question mode OK and Cancel side by side at (178, 127, 244, 159) and
+# (245, 127, 311, 159), which the layout does not hold.
 wait_message() {
     local id
     id=$(e2e_wait_window "OrvekK470InfoDlg" 60)
@@ -83,7 +85,7 @@ expect_message() {
     case "$2:$3" in
         question:ok) answer_message "$id" 211 ;;
         question:cancel) answer_message "$id" 278 ;;
-        information:ok) answer_message "$id" 273 ;;
+        information:ok) answer_message "$id" "$(e2e_point info.ok | cut -d" " -f1)" ;;
     esac
 }
 
@@ -106,9 +108,9 @@ info_box() {
     xdotool key Return
     e2e_wait_no_window "Info" 20
 }
-import_file() { click_at "$IMPORT_AT"; file_dialog "Open" "$1"; info_box "$2"; }
+import_file() { click_on_page support.import; file_dialog "Open" "$1"; info_box "$2"; }
 export_file() {
-    click_at "$EXPORT_AT"
+    click_on_page support.export
     file_dialog "Save As" "$1"
     info_box "$2"
     [ -f "$1" ] || e2e_fail "no exported file $1"
@@ -221,10 +223,10 @@ run_restore() {
     { magic; printf 'ABCDEF'; } >"$FILES/ten.cfg"
     import_file "$FILES/ten.cfg" import_zeros
     # Cancel sends nothing ...
-    click_at "$RESTORE_AT"
+    click_on_page support.restore_defaults
     expect_message restore_question question cancel
     # ... OK resets and sends the defaults.
-    click_at "$RESTORE_AT"
+    click_on_page support.restore_defaults
     expect_message restore_question_ok question ok
     e2e_wait_trace '"cmd":"report_rate"' 60
     e2e_wait_trace '"dir":"arrived"' 30
@@ -252,7 +254,7 @@ run_driver_newer() {
     cp "$recorder" "$FILES/driver/K47Setup.exe"
     update_document 2 25
     open_support
-    click_at "$DRIVER_AT"
+    click_on_page support.driver_update
     expect_message driver_question question ok
     # The new driver's address is opened: the stand-in records its start.
     wait_file "$FILES/driver/started.txt" 60
@@ -268,11 +270,11 @@ run_driver_declined() {
     update_document -1 -1
     open_support
     # -1 counts above every version: both checks offer an update.
-    click_at "$DRIVER_AT"
+    click_on_page support.driver_update
     expect_message driver_minus_one question cancel
     # The document the driver check left offers the firmware without a download.
     install_writer
-    click_at "$FIRMWARE_AT"
+    click_on_page support.firmware_update
     expect_message firmware_minus_one question cancel
     [ "$(requests "$DOC")" = 1 ] || e2e_fail "the firmware check fetched the document again"
     [ ! -e "$FILES/driver/started.txt" ] || e2e_fail "the driver was opened after Cancel"
@@ -288,7 +290,7 @@ run_firmware_newer() {
     head -c 65536 /dev/urandom >"$WWW/fw/OrvekGameDevice.bin"
     update_document 1 26
     open_support
-    click_at "$FIRMWARE_AT"
+    click_on_page support.firmware_update
     expect_message firmware_question question ok
     # The image is fetched, the writer started with its switch, the utility ends.
     wait_file "$FW/started.txt" 60
@@ -308,7 +310,7 @@ run_firmware_empty_image() {
     : >"$WWW/fw/OrvekGameDevice.bin"
     update_document 1 26
     open_support
-    click_at "$FIRMWARE_AT"
+    click_on_page support.firmware_update
     expect_message firmware_question question ok
     wait_requests /fw/OrvekGameDevice.bin 1
     expect_message image_failed information ok
@@ -326,7 +328,7 @@ run_firmware_on_disk() {
         { mkdir -p "$WWW/software/k47"; update_document 1 30; cp "$WWW/software/k47/update.xml" "$NEW/update.xml"; }
     printf 'IMAGE' >"$NEW/OrvekGameDevice.bin"
     open_support
-    click_at "$FIRMWARE_AT"
+    click_on_page support.firmware_update
     expect_message firmware_question question ok
     wait_file "$FW/started.txt" 60
     grep -q -- '-ORVEK' "$FW/started.txt" || e2e_fail "writer started without -ORVEK"
@@ -337,9 +339,9 @@ run_firmware_on_disk() {
 check_both_latest() {
     open_support
     install_writer
-    click_at "$DRIVER_AT"
+    click_on_page support.driver_update
     expect_message driver_latest information ok
-    click_at "$FIRMWARE_AT"
+    click_on_page support.firmware_update
     expect_message firmware_latest information ok
     wait_requests "$DOC" 2
     no_writer
@@ -354,9 +356,9 @@ run_missing() { language 02000000; start_server; update_document - -; check_both
 check_both_failed() {
     open_support
     install_writer
-    click_at "$DRIVER_AT"
+    click_on_page support.driver_update
     expect_message driver_failed information ok
-    click_at "$FIRMWARE_AT"
+    click_on_page support.firmware_update
     expect_message firmware_failed information ok
     no_writer
     still_running
@@ -377,15 +379,15 @@ run_chinese() {
     update_document 1 26
     open_support
     import -window "$MAIN" "$E2E_ARTEFACTS/support_page_chinese.png"
-    click_at "$RESTORE_AT"
+    click_on_page support.restore_defaults
     expect_message restore_question_chinese question cancel
-    click_at "$DRIVER_AT"
+    click_on_page support.driver_update
     expect_message driver_latest_chinese information ok
-    click_at "$FIRMWARE_AT"
+    click_on_page support.firmware_update
     expect_message firmware_question_chinese question cancel
     kill "$SERVER_PID"; wait "$SERVER_PID" 2>/dev/null || true; SERVER_PID=
     rm -f "$NEW/update.xml"
-    click_at "$FIRMWARE_AT"
+    click_on_page support.firmware_update
     expect_message update_failed_chinese information ok
     [ "$(grep -c '"cmd":"report_rate"' "$TRACE" || true)" = 0 ] || e2e_fail "Cancel sent the defaults"
 }
