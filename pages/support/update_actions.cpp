@@ -3,10 +3,9 @@
 
 #include "framework/wide_text.h"
 #include "pages/support/off_thread_call.h"
+#include "pages/support/url_download.h"
 
 #include <shellapi.h>
-#include <urlmon.h>
-#include <wininet.h>
 
 #include <string>
 
@@ -18,11 +17,7 @@ bool CSupportUpdateActions::Download(TextView url, TextView path)
         return false;
     const std::wstring u = WideText(url);
     const std::wstring p = WideText(path);
-    return RunOffThread(m_hMainWnd, [u, p] {
-        // A copy cached by an earlier check would hide what the server holds now.
-        ::DeleteUrlCacheEntryW(u.c_str());
-        return ::URLDownloadToFileW(nullptr, u.c_str(), p.c_str(), 0, nullptr) == S_OK;
-    });
+    return RunOffThread(m_hMainWnd, [u, p] { return DownloadUrlToFile(u, p); });
 }
 
 int CSupportUpdateActions::ShowInfoMessage(TextView text, int mode)

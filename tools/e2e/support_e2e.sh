@@ -67,13 +67,19 @@ wait_message() {
 # by side, "information" when only the right-hand OK.
 message_mode() {
     local left
-    left=$(convert "$E2E_ARTEFACTS/$1.png" -crop 60x28+182+130 -colorspace gray -format '%[fx:standard_deviation]' info:)
-    awk -v s="$left" 'BEGIN { print (s > 0.02 ? "question" : "information") }'
+    # Where question mode's OK is, information mode shows the dark backdrop.
+    left=$(convert "$E2E_ARTEFACTS/$1.png" -crop 50x24+186+132 -colorspace gray -format '%[fx:mean]' info:)
+    awk -v m="$left" 'BEGIN { print (m > 0.4 ? "question" : "information") }'
 }
 answer_message() {
     local id=$1 x=$2
     xdotool mousemove --window "$id" "$x" 143 mousemove --window "$id" $((x + 1)) 143 click 1
-    e2e_wait_no_window "OrvekK470InfoDlg" 20
+    # The next message may open at once: wait for this one to go.
+    local end=$(($(date +%s) + 20))
+    while xdotool search --onlyvisible --name '^OrvekK470InfoDlg$' 2>/dev/null | grep -qx "$id"; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "message $id still open"
+        sleep 0.1
+    done
 }
 # expect_message NAME MODE ANSWER: waits for the message, checks its mode and
 # answers ok or cancel.
@@ -235,13 +241,22 @@ run_restore() {
     table=$(grep '"buttons"' "$TRACE" | tail -n1 | sed -E 's/.*"buttons":\[([^]]*)\].*/\1/')
     local want='"0x00F00001","0x00F10001","0x00F20001","0x00030007","0x00F30001","0x00F40001","0x00000000","0x00000000","0x00000000","0x00000000","0x00000000","0x00000000","0x00000000","0x00000000","0x00010004","0x00020004"'
     [ "${table^^}" = "${want^^}" ] || e2e_fail "button table: $table"
-    # The completion saved the defaults as profile 1.
+    # The completion saved the defaults as profile 1: the settings after the
+    # button records as the start wrote them (the records' names follow the
+    # language, Chinese at the very start), and default records, not the
+    # imported zeros.
     local end=$(($(date +%s) + 30))
-    until list_saved; do
-        [ "$(date +%s)" -le "$end" ] || e2e_fail "no ConfigInfo after the transfer"
+    until list_saved && cmp -s <(tail -c +22013 "$FILES/defaults.cfg") \
+                               <(tail -c +22013 "$dist/Profile/Profile1.cfg") &&
+          [ "$(tail -c +5 "$dist/Profile/Profile1.cfg" | head -c 6)" != ABCDEF ]; do
+        if [ "$(date +%s)" -gt "$end" ]; then
+            cp "$dist/Profile/Profile1.cfg" "$FILES/profile1_after.cfg" 2>/dev/null || true
+            e2e_fail "profile 1 is not saved as the defaults (list $(config_info | cut -c1-16))"
+        fi
         sleep 0.2
     done
-    cmp "$FILES/defaults.cfg" "$dist/Profile/Profile1.cfg" || e2e_fail "profile 1 is not the defaults"
+    /usr/bin/python3 -c 'import sys; sys.exit("Click".encode("utf-16-le") not in open(sys.argv[1], "rb").read())' \
+        "$dist/Profile/Profile1.cfg" || e2e_fail "the default button records are not in profile 1"
     import -window "$MAIN" "$E2E_ARTEFACTS/after_restore.png"
 }
 
@@ -323,9 +338,9 @@ run_firmware_on_disk() {
     # An earlier check left a document and its image; no server answers now.
     no_server
     install_writer
+    mkdir -p "$WWW/software/k47"
     update_document 1 30
-    cp "$WWW/software/k47/update.xml" "$NEW/update.xml" 2>/dev/null ||
-        { mkdir -p "$WWW/software/k47"; update_document 1 30; cp "$WWW/software/k47/update.xml" "$NEW/update.xml"; }
+    cp "$WWW/software/k47/update.xml" "$NEW/update.xml"
     printf 'IMAGE' >"$NEW/OrvekGameDevice.bin"
     open_support
     click_on_page support.firmware_update
