@@ -45,6 +45,8 @@ open_support() {
     start_main
     e2e_click_on "$MAIN" main.tab.support
     wait_face support_tab main.tab.support is_golden 15
+    # The tray's start-up balloon would take the focus from the dialogs.
+    wait_no_balloon 60
 }
 
 # The system's own message box: information mode has OK alone (info.ok);
@@ -52,7 +54,7 @@ open_support() {
 # (245, 127, 311, 159), which the layout does not hold.
 wait_message() {
     local id
-    id=$(e2e_wait_window "OrvekK470InfoDlg" 60)
+    id=$(find_title "OrvekK470InfoDlg" 60)
     # Painted once its OK button shows.
     local end=$(($(date +%s) + 20))
     until import -window "$id" "$E2E_ARTEFACTS/$1.png" 2>/dev/null &&
@@ -95,24 +97,54 @@ expect_message() {
     esac
 }
 
+# Waits that survive windows coming and going during the search (an X
+# error ends a search early): find_title TITLE prints the first visible
+# window of the title; wait_gone ID waits until that window is unmapped.
+find_title() {
+    local end=$(($(date +%s) + ${2:-60})) id
+    while [ "$(date +%s)" -le "$end" ]; do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        sleep 0.1
+    done
+    e2e_fail "no window '$1' within ${2:-60} s"
+}
+wait_gone() {
+    local end=$(($(date +%s) + ${2:-30}))
+    while xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "window $1 still shown"
+        sleep 0.1
+    done
+}
+# focus ID: makes the window the active one, which keys then reach.
+focus() {
+    local end=$(($(date +%s) + 20))
+    until [ "$(xdotool getwindowfocus -f 2>/dev/null || true)" = "$1" ]; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "window $1 does not take the focus"
+        xdotool windowfocus "$1" 2>/dev/null || true
+        sleep 0.2
+    done
+}
+
 # The platform's file dialogs: the name typed into the focused name field.
 file_dialog() {
     local title=$1 path=$2 dlg
-    dlg=$(e2e_wait_window "$title" 60)
-    xdotool windowactivate --sync "$dlg" 2>/dev/null || xdotool windowfocus --sync "$dlg"
+    dlg=$(find_title "$title")
+    focus "$dlg"
     e2e_shot "dialog_${title// /_}"
     xdotool type --delay 20 "$(winpath "$path")"
+    focus "$dlg"
     xdotool key Return
-    e2e_wait_no_window "$title" 30
+    wait_gone "$dlg"
 }
 # The platform message box "Info" with the result; closed with Enter.
 info_box() {
     local id
-    id=$(e2e_wait_window "Info" 60)
+    id=$(find_title "Info")
     import -window "$id" "$E2E_ARTEFACTS/$1.png" 2>/dev/null || true
-    xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+    focus "$id"
     xdotool key Return
-    e2e_wait_no_window "Info" 20
+    wait_gone "$id"
 }
 import_file() { click_on_page support.import; file_dialog "Open" "$1"; info_box "$2"; }
 export_file() {
