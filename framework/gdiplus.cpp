@@ -123,14 +123,16 @@ void CGdipGraphics::DrawLine(std::uint32_t argb, int x1, int y1, int x2, int y2)
 }
 
 void CGdipGraphics::DrawString(const wchar_t* text, float points, std::uint32_t argb, float x,
-                               float y, float w, float h)
+                               float y, float w, float h, const wchar_t* familyName)
 {
     if (!m_graphics || !text)
         return;
     // A system without the generic family (a bare Wine prefix, for one) gets
     // no text rather than a crash.
     Gdiplus::GpFontFamily* family = nullptr;
-    if (gp::GdipGetGenericFontFamilySansSerif(&family) != Gdiplus::Ok || !family)
+    if (familyName && gp::GdipCreateFontFamilyFromName(familyName, nullptr, &family) != Gdiplus::Ok)
+        family = nullptr;
+    if (!family && (gp::GdipGetGenericFontFamilySansSerif(&family) != Gdiplus::Ok || !family))
         return;
     Gdiplus::GpFont* font = nullptr;
     Gdiplus::GpSolidFill* brush = nullptr;

@@ -86,10 +86,11 @@ public:
                    int sh);
     void FillRectangle(std::uint32_t argb, int x, int y, int w, int h);
     void DrawLine(std::uint32_t argb, int x1, int y1, int x2, int y2);
-    // Draws text in the generic sans-serif family at the given point size,
-    // near-aligned in the layout rectangle. Nothing when no family is found.
+    // Draws text in family (the generic sans-serif family when it is null or
+    // missing) at the given point size, near-aligned in the layout rectangle.
+    // Nothing when no family is found.
     void DrawString(const wchar_t* text, float points, std::uint32_t argb, float x, float y,
-                    float w, float h);
+                    float w, float h, const wchar_t* family = nullptr);
 
 private:
     Gdiplus::GpGraphics* m_graphics = nullptr;

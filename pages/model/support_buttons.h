@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The support page's six buttons: where each sits on the page and which hint
+// it asks for.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "geometry/layout.h"
+
+namespace k47 {
+
+// In the order the page creates them.
+enum class SupportButton { DriverUpdate, FirmwareUpdate, WebSite, Import, Export, RestoreDefaults };
+constexpr std::size_t kSupportButtonCount = 6;
+
+struct SupportButtonRow {
+    SupportButton button;
+    // Page client coordinates, right and bottom outside.
+    geometry::Rect rect;
+    std::int64_t hint;
+};
+
+// Creation order.
+extern const std::array<SupportButtonRow, kSupportButtonCount> kSupportButtons;
+
+// The order in which commands and pointer moves are matched against the buttons.
+extern const std::array<SupportButton, kSupportButtonCount> kSupportMatchOrder;
+
+const SupportButtonRow& SupportButtonOf(SupportButton button);
+
+// The hint code for a pointer at (x, y) of the page: the first button in match
+// order whose rectangle, grown by one pixel on every side, holds it.
+std::optional<std::int64_t> SupportHintAt(int x, int y);
+
+} // namespace k47

@@ -1,0 +1,443 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# End-to-end tests of the support page of K47MouseDriver under Wine with the
+# virtual K47: import and export through the platform's file dialogs,
+# restore defaults, and the update checks against an update server of the
+# test's own on 127.0.0.1 (K47_UPDATE_SERVER), with the launch recorder
+# standing in for the firmware writer and for a downloaded driver.
+#
+# Usage: support_e2e.sh CASE DIST_DIR ARTEFACT_DIR LAUNCH_RECORDER_EXE
+set -euo pipefail
+source "$(dirname "$0")/app_lib.sh"
+
+app_setup "$@"
+SERVER_PID=
+FW=$dist/FWUpdate
+NEW=$FW/new_version
+# What a first install leaves: the update folders empty, no writer yet.
+rm -rf "$NEW" "$FW/FwWriter.exe" "$FW/started.txt" "$FW/started.tmp"
+mkdir -p "$NEW"
+support_cleanup() {
+    if [ -n "$SERVER_PID" ]; then kill "$SERVER_PID" 2>/dev/null || true; fi
+    rm -f "$FW/FwWriter.exe" "$FW/started.txt" "$FW/started.tmp"
+    rm -rf "$NEW"/*
+    e2e_cleanup
+}
+trap support_cleanup EXIT
+
+FILES=$E2E_ARTEFACTS/files
+mkdir -p "$FILES"
+winpath() { echo "Z:${1//\//\\}"; }
+
+# A click on a control of the support page, which sits on the main window's
+# page area.
+click_on_page() {
+    local x y l t r b
+    read -r x y < <(e2e_point "$1") || e2e_fail "no element $1 in the layout"
+    read -r l t r b < <(e2e_rect main.page_area)
+    e2e_click "$MAIN" $((l + x)) $((t + y))
+}
+
+# English unless a case says otherwise.
+language() { wine_reg add 'HKLM\Software\ORVEK\K47\LANGUAGE' /v Language /t REG_BINARY /d "$1" /f >/dev/null; }
+
+open_support() {
+    start_main
+    e2e_click_on "$MAIN" main.tab.support
+    wait_face support_tab main.tab.support is_golden 15
+    # The tray's start-up balloon would take the focus from the dialogs.
+    wait_no_balloon 60
+}
+
+# The system's own message box: information mode has OK alone (info.ok);
+# question mode OK and Cancel side by side at (178, 127, 244, 159) and
+# (245, 127, 311, 159), which the layout does not hold.
+wait_message() {
+    local id
+    id=$(find_title "OrvekK470InfoDlg" 60)
+    # Painted once its OK button shows.
+    local end=$(($(date +%s) + 20))
+    until import -window "$id" "$E2E_ARTEFACTS/$1.png" 2>/dev/null &&
+          [ "$(convert "$E2E_ARTEFACTS/$1.png" -crop 1x1+273+143 -depth 8 txt:- | tail -n1 |
+               grep -oE '#[0-9A-F]{6}')" != "#000000" ]; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "message $1 never painted"
+        sleep 0.2
+    done
+    echo "$id"
+}
+# message_mode NAME: "question" when the screenshot shows OK and Cancel side
+# by side, "information" when only the right-hand OK.
+message_mode() {
+    local left
+    # Where question mode's OK is, information mode shows the dark backdrop.
+    left=$(convert "$E2E_ARTEFACTS/$1.png" -crop 50x24+186+132 -colorspace gray -format '%[fx:mean]' info:)
+    awk -v m="$left" 'BEGIN { print (m > 0.4 ? "question" : "information") }'
+}
+answer_message() {
+    local id=$1 x=$2
+    xdotool mousemove --window "$id" "$x" 143 mousemove --window "$id" $((x + 1)) 143 click 1
+    # The next message may open at once: wait for this one to go.
+    local end=$(($(date +%s) + 20))
+    while xdotool search --onlyvisible --name '^OrvekK470InfoDlg$' 2>/dev/null | grep -qx "$id"; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "message $id still open"
+        sleep 0.1
+    done
+}
+# expect_message NAME MODE ANSWER: waits for the message, checks its mode and
+# answers ok or cancel.
+expect_message() {
+    local id mode
+    id=$(wait_message "$1")
+    mode=$(message_mode "$1")
+    [ "$mode" = "$2" ] || e2e_fail "message $1 is a $mode, not a $2"
+    case "$2:$3" in
+        question:ok) answer_message "$id" 211 ;;
+        question:cancel) answer_message "$id" 278 ;;
+        information:ok) answer_message "$id" "$(e2e_point info.ok | cut -d" " -f1)" ;;
+    esac
+}
+
+# Waits that survive windows coming and going during the search (an X
+# error ends a search early): find_title TITLE prints the first visible
+# window of the title; wait_gone ID waits until that window is unmapped.
+find_title() {
+    local end=$(($(date +%s) + ${2:-60})) id
+    while [ "$(date +%s)" -le "$end" ]; do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        sleep 0.1
+    done
+    e2e_fail "no window '$1' within ${2:-60} s"
+}
+wait_gone() {
+    local end=$(($(date +%s) + ${2:-30}))
+    while xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "window $1 still shown"
+        sleep 0.1
+    done
+}
+# focus ID: makes the window the active one, which keys then reach.
+focus() {
+    local end=$(($(date +%s) + 20))
+    until [ "$(xdotool getwindowfocus -f 2>/dev/null || true)" = "$1" ]; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "window $1 does not take the focus"
+        xdotool windowfocus "$1" 2>/dev/null || true
+        sleep 0.2
+    done
+}
+
+# The platform's file dialogs: the name typed into the focused name field.
+file_dialog() {
+    local title=$1 path=$2 dlg
+    dlg=$(find_title "$title")
+    focus "$dlg"
+    e2e_shot "dialog_${title// /_}"
+    xdotool type --delay 20 "$(winpath "$path")"
+    focus "$dlg"
+    xdotool key Return
+    wait_gone "$dlg"
+}
+# The platform message box "Info" with the result; closed with Enter.
+info_box() {
+    local id
+    id=$(find_title "Info")
+    import -window "$id" "$E2E_ARTEFACTS/$1.png" 2>/dev/null || true
+    focus "$id"
+    xdotool key Return
+    wait_gone "$id"
+}
+import_file() { click_on_page support.import; file_dialog "Open" "$1"; info_box "$2"; }
+export_file() {
+    click_on_page support.export
+    file_dialog "Save As" "$1"
+    info_box "$2"
+    [ -f "$1" ] || e2e_fail "no exported file $1"
+}
+
+# The update server: python's file server over www/ on a free port, or no
+# server at all on a port that was free a moment ago.
+WWW=$E2E_ARTEFACTS/www
+SERVER_LOG=$E2E_ARTEFACTS/server.log
+start_server() {
+    mkdir -p "$WWW/software/k47"
+    /usr/bin/python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$WWW" \
+        >"$E2E_ARTEFACTS/server.out" 2>"$SERVER_LOG" &
+    SERVER_PID=$!
+    local end=$(($(date +%s) + 20)) port=""
+    until [ -n "$port" ]; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "the update server did not start"
+        port=$(grep -oE 'port [0-9]+' "$E2E_ARTEFACTS/server.out" 2>/dev/null | awk '{print $2}' || true)
+        sleep 0.1
+    done
+    BASE=http://127.0.0.1:$port
+    export K47_UPDATE_SERVER=$BASE
+}
+no_server() {
+    local port
+    port=$(/usr/bin/python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    BASE=http://127.0.0.1:$port
+    export K47_UPDATE_SERVER=$BASE
+}
+# update_document DRIVER FIRMWARE: the document with those "current" texts;
+# "-" leaves the section out.
+update_document() {
+    {
+        echo '<?xml version="1.0" encoding="UTF-8"?>'
+        echo '<update>'
+        [ "$1" = - ] || echo "  <driver><current>$1</current><newfile>$(winpath "$FILES/driver/K47Setup.exe")</newfile></driver>"
+        [ "$2" = - ] || echo "  <firmware><current>$2</current><newfile>$BASE/fw/OrvekGameDevice.bin</newfile></firmware>"
+        echo '</update>'
+    } >"$WWW/software/k47/update.xml"
+}
+requests() { grep -c "\"GET $1 " "$SERVER_LOG" 2>/dev/null || true; }
+wait_requests() {
+    local end=$(($(date +%s) + 30))
+    until [ "$(requests "$1")" -ge "$2" ]; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "fewer than $2 requests of $1"
+        sleep 0.1
+    done
+}
+still_running() { kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended"; }
+no_writer() { [ ! -e "$FW/started.txt" ] || e2e_fail "the firmware writer was started"; }
+install_writer() { cp "$recorder" "$FW/FwWriter.exe"; }
+wait_file() {
+    local end=$(($(date +%s) + ${2:-30}))
+    until [ -s "$1" ]; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "no file $1"
+        sleep 0.1
+    done
+}
+DOC=/software/k47/update.xml
+
+# --- import and export -----------------------------------------------------
+
+magic() { printf '\x10\x02\x80\x80'; }
+
+run_import_magic() {
+    language 02000000
+    open_support
+    import -window "$MAIN" "$E2E_ARTEFACTS/support_page.png"
+    { magic; printf 'ABCDEF'; } >"$FILES/ten.cfg"
+    import_file "$FILES/ten.cfg" import_success
+    # The settings now hold the ten bytes and zeros: an export shows them.
+    export_file "$FILES/out.cfg" export_success
+    { magic; printf 'ABCDEF'; head -c $((22124 - 10)) /dev/zero; } >"$FILES/want.cfg"
+    cmp "$FILES/want.cfg" "$FILES/out.cfg" || e2e_fail "imported settings are not the file and zeros"
+}
+
+run_import_foreign() {
+    language 02000000
+    open_support
+    printf 'PK\x03\x04not a profile at all' >"$FILES/foreign.cfg"
+    import_file "$FILES/foreign.cfg" import_invalid
+    # The settings stay as the start left them: the default profile.
+    export_file "$FILES/after.cfg" export_after
+    cmp "$dist/Profile/Profile1.cfg" "$FILES/after.cfg" || e2e_fail "a foreign file changed the settings"
+}
+
+run_roundtrip() {
+    language 02000000
+    open_support
+    # A profile of its own: the magic, then a pattern over every byte.
+    { magic; /usr/bin/python3 -c 'import sys; sys.stdout.buffer.write(bytes((i * 7 + 3) & 255 for i in range(22120)))'; } \
+        >"$FILES/mine.cfg"
+    import_file "$FILES/mine.cfg" import_mine
+    export_file "$FILES/exported.cfg" export_mine
+    cmp "$FILES/mine.cfg" "$FILES/exported.cfg" || e2e_fail "export differs from the import"
+    import_file "$FILES/exported.cfg" import_again
+    export_file "$FILES/again.cfg" export_again
+    cmp "$FILES/mine.cfg" "$FILES/again.cfg" || e2e_fail "the round trip changed the bytes"
+    # The export went through a replacement file, which is gone.
+    [ ! -e "$FILES/exported.cfg.tmp" ] || e2e_fail "replacement file left behind"
+}
+
+# --- restore defaults --------------------------------------------------------
+
+run_restore() {
+    language 02000000
+    open_support
+    cp "$dist/Profile/Profile1.cfg" "$FILES/defaults.cfg"
+    # Settings far from the defaults first: the magic and zeros.
+    { magic; printf 'ABCDEF'; } >"$FILES/ten.cfg"
+    import_file "$FILES/ten.cfg" import_zeros
+    # Cancel sends nothing ...
+    click_on_page support.restore_defaults
+    expect_message restore_question question cancel
+    # ... OK resets and sends the defaults.
+    click_on_page support.restore_defaults
+    expect_message restore_question_ok question ok
+    e2e_wait_trace '"cmd":"report_rate"' 60
+    e2e_wait_trace '"dir":"arrived"' 30
+    [ "$(grep -c '"cmd":"report_rate"' "$TRACE")" = 1 ] || e2e_fail "more than one transfer"
+    local table
+    table=$(grep '"buttons"' "$TRACE" | tail -n1 | sed -E 's/.*"buttons":\[([^]]*)\].*/\1/')
+    local want='"0x00F00001","0x00F10001","0x00F20001","0x00030007","0x00F30001","0x00F40001","0x00000000","0x00000000","0x00000000","0x00000000","0x00000000","0x00000000","0x00000000","0x00000000","0x00010004","0x00020004"'
+    [ "${table^^}" = "${want^^}" ] || e2e_fail "button table: $table"
+    # The completion saved the defaults as profile 1: the settings after the
+    # button records as the start wrote them (the records' names follow the
+    # language, Chinese at the very start), and default records, not the
+    # imported zeros.
+    local end=$(($(date +%s) + 30))
+    until list_saved && cmp -s <(tail -c +22013 "$FILES/defaults.cfg") \
+                               <(tail -c +22013 "$dist/Profile/Profile1.cfg") &&
+          [ "$(tail -c +5 "$dist/Profile/Profile1.cfg" | head -c 6)" != ABCDEF ]; do
+        if [ "$(date +%s)" -gt "$end" ]; then
+            cp "$dist/Profile/Profile1.cfg" "$FILES/profile1_after.cfg" 2>/dev/null || true
+            e2e_fail "profile 1 is not saved as the defaults (list $(config_info | cut -c1-16))"
+        fi
+        sleep 0.2
+    done
+    /usr/bin/python3 -c 'import sys; sys.exit("Click".encode("utf-16-le") not in open(sys.argv[1], "rb").read())' \
+        "$dist/Profile/Profile1.cfg" || e2e_fail "the default button records are not in profile 1"
+    import -window "$MAIN" "$E2E_ARTEFACTS/after_restore.png"
+}
+
+# --- update checks -----------------------------------------------------------
+
+run_driver_newer() {
+    language 02000000
+    start_server
+    mkdir -p "$FILES/driver"
+    cp "$recorder" "$FILES/driver/K47Setup.exe"
+    update_document 2 25
+    open_support
+    click_on_page support.driver_update
+    expect_message driver_question question ok
+    # The new driver's address is opened: the stand-in records its start.
+    wait_file "$FILES/driver/started.txt" 60
+    wait_requests "$DOC" 1
+    still_running
+}
+
+run_driver_declined() {
+    language 02000000
+    start_server
+    mkdir -p "$FILES/driver"
+    cp "$recorder" "$FILES/driver/K47Setup.exe"
+    update_document -1 -1
+    open_support
+    # -1 counts above every version: both checks offer an update.
+    click_on_page support.driver_update
+    expect_message driver_minus_one question cancel
+    # The document the driver check left offers the firmware without a download.
+    install_writer
+    click_on_page support.firmware_update
+    expect_message firmware_minus_one question cancel
+    [ "$(requests "$DOC")" = 1 ] || e2e_fail "the firmware check fetched the document again"
+    [ ! -e "$FILES/driver/started.txt" ] || e2e_fail "the driver was opened after Cancel"
+    no_writer
+    still_running
+}
+
+run_firmware_newer() {
+    language 02000000
+    start_server
+    install_writer
+    mkdir -p "$WWW/fw"
+    head -c 65536 /dev/urandom >"$WWW/fw/OrvekGameDevice.bin"
+    update_document 1 26
+    open_support
+    click_on_page support.firmware_update
+    expect_message firmware_question question ok
+    # The image is fetched, the writer started with its switch, the utility ends.
+    wait_file "$FW/started.txt" 60
+    grep -q -- '-ORVEK' "$FW/started.txt" || e2e_fail "writer started without -ORVEK: $(cat "$FW/started.txt")"
+    wait_app_end 60
+    cmp "$WWW/fw/OrvekGameDevice.bin" "$NEW/OrvekGameDevice.bin" || e2e_fail "image differs"
+    [ "$(requests "$DOC")" = 1 ] && [ "$(requests /fw/OrvekGameDevice.bin)" = 1 ] ||
+        e2e_fail "requests: $(cat "$SERVER_LOG")"
+    cat "$FW/started.txt" >"$E2E_ARTEFACTS/writer_started.txt"
+}
+
+run_firmware_empty_image() {
+    language 02000000
+    start_server
+    install_writer
+    mkdir -p "$WWW/fw"
+    : >"$WWW/fw/OrvekGameDevice.bin"
+    update_document 1 26
+    open_support
+    click_on_page support.firmware_update
+    expect_message firmware_question question ok
+    wait_requests /fw/OrvekGameDevice.bin 1
+    expect_message image_failed information ok
+    no_writer
+    still_running
+}
+
+run_firmware_on_disk() {
+    language 02000000
+    # An earlier check left a document and its image; no server answers now.
+    no_server
+    install_writer
+    mkdir -p "$WWW/software/k47"
+    update_document 1 30
+    cp "$WWW/software/k47/update.xml" "$NEW/update.xml"
+    printf 'IMAGE' >"$NEW/OrvekGameDevice.bin"
+    open_support
+    click_on_page support.firmware_update
+    expect_message firmware_question question ok
+    wait_file "$FW/started.txt" 60
+    grep -q -- '-ORVEK' "$FW/started.txt" || e2e_fail "writer started without -ORVEK"
+    wait_app_end 60
+}
+
+# latest, letters, missing: information both times, nothing started.
+check_both_latest() {
+    open_support
+    install_writer
+    click_on_page support.driver_update
+    expect_message driver_latest information ok
+    click_on_page support.firmware_update
+    expect_message firmware_latest information ok
+    wait_requests "$DOC" 2
+    no_writer
+    still_running
+    import -window "$MAIN" "$E2E_ARTEFACTS/after_checks.png"
+}
+run_latest() { language 02000000; start_server; update_document 1 25; check_both_latest; }
+run_letters() { language 02000000; start_server; update_document abc xyz; check_both_latest; }
+run_missing() { language 02000000; start_server; update_document - -; check_both_latest; }
+
+# 404 and no server: "Update failed" from both checks.
+check_both_failed() {
+    open_support
+    install_writer
+    click_on_page support.driver_update
+    expect_message driver_failed information ok
+    click_on_page support.firmware_update
+    expect_message firmware_failed information ok
+    no_writer
+    still_running
+}
+run_not_found() {
+    language 02000000
+    start_server
+    check_both_failed
+    [ "$(grep -c "\"GET $DOC HTTP/1.[01]\" 404" "$SERVER_LOG")" -ge 2 ] || e2e_fail "no 404s: $(cat "$SERVER_LOG")"
+    [ ! -e "$NEW/update.xml" ] || [ ! -s "$NEW/update.xml" ] || e2e_fail "an error page was kept as the document"
+}
+run_server_down() { language 02000000; no_server; check_both_failed; }
+
+# The page and its messages in Chinese.
+run_chinese() {
+    language 00000000
+    start_server
+    update_document 1 26
+    open_support
+    import -window "$MAIN" "$E2E_ARTEFACTS/support_page_chinese.png"
+    click_on_page support.restore_defaults
+    expect_message restore_question_chinese question cancel
+    click_on_page support.driver_update
+    expect_message driver_latest_chinese information ok
+    click_on_page support.firmware_update
+    expect_message firmware_question_chinese question cancel
+    kill "$SERVER_PID"; wait "$SERVER_PID" 2>/dev/null || true; SERVER_PID=
+    rm -f "$NEW/update.xml"
+    click_on_page support.firmware_update
+    expect_message update_failed_chinese information ok
+    [ "$(grep -c '"cmd":"report_rate"' "$TRACE" || true)" = 0 ] || e2e_fail "Cancel sent the defaults"
+}
+
+"run_$case_name"
+echo "PASS $case_name"
