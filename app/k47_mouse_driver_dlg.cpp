@@ -31,6 +31,7 @@
 #include "framework/msg.h"
 #include "framework/wide_text.h"
 #include "pages/model/version_texts.h"
+#include "geometry/layout.h"
 #include "resources/resource_ids.h"
 
 #include <array>
@@ -43,32 +44,35 @@ CK47MouseDriverDlg* g_pMainDlg = nullptr;
 namespace {
 
 constexpr wchar_t kTitle[] = L"Orvek K47 Gaming Mouse Driver";
-constexpr RECT kMinimiseRect{887, 2, 921, 33};
-constexpr RECT kCloseRect{922, 2, 956, 33};
-constexpr RECT kLanguageRect{15, 617, 57, 635};
-constexpr RECT kLanguagePictureRect{19, 592, 55, 615};
-constexpr RECT kPageRect{15, 128, 941, 580};
-constexpr RECT kHintTextRect{67, 598, 300, 628};
-constexpr RECT kHintStripRect{67, 598, 812, 628};
+
+// The places of the window's controls, from the skin layout that draws them.
+using geometry::ToPoints;
+using geometry::ToRect;
+using Quad = std::array<POINT, 4>;
+constexpr RECT kMinimiseRect = ToRect<RECT>(geometry::kMainMinimise);
+constexpr RECT kCloseRect = ToRect<RECT>(geometry::kMainClose);
+constexpr RECT kLanguageRect = ToRect<RECT>(geometry::kMainLanguage);
+constexpr RECT kLanguagePictureRect = ToRect<RECT>(geometry::kMainLanguagePicture);
+constexpr RECT kPageRect = ToRect<RECT>(geometry::kMainPageArea);
+constexpr RECT kHintTextRect = ToRect<RECT>(geometry::kMainHintText);
+constexpr RECT kHintStripRect = ToRect<RECT>(geometry::kMainHintStrip);
 // The language menu opens this far above the language button's bottom.
 constexpr int kLanguageMenuRise = 287;
 // Icon resources of the tray menu's items.
 constexpr std::uint32_t kTrayConfigIcon = 134;
 constexpr std::uint32_t kTrayExitIcon = 133;
 
-constexpr POINT kTabPoints[5][4] = {
-    {{30, 85}, {189, 85}, {210, 121}, {30, 121}},   {{193, 85}, {375, 85}, {396, 121}, {214, 121}},
-    {{377, 85}, {559, 85}, {579, 121}, {399, 121}}, {{562, 85}, {743, 85}, {764, 121}, {583, 121}},
-    {{747, 85}, {928, 85}, {928, 121}, {768, 121}},
+constexpr Quad kTabPoints[5] = {
+    ToPoints<POINT>(geometry::kMainTabButtons), ToPoints<POINT>(geometry::kMainTabLighting),
+    ToPoints<POINT>(geometry::kMainTabMacros),  ToPoints<POINT>(geometry::kMainTabStatistics),
+    ToPoints<POINT>(geometry::kMainTabSupport),
 };
-constexpr POINT kProfilePoints[5][4] = {
-    {{342, 608}, {435, 608}, {414, 635}, {321, 635}},
-    {{439, 608}, {533, 608}, {512, 635}, {417, 635}},
-    {{536, 608}, {628, 608}, {605, 635}, {513, 635}},
-    {{630, 608}, {723, 608}, {700, 635}, {607, 635}},
-    {{725, 608}, {818, 608}, {795, 635}, {703, 635}},
+constexpr Quad kProfilePoints[5] = {
+    ToPoints<POINT>(geometry::kMainProfile1), ToPoints<POINT>(geometry::kMainProfile2),
+    ToPoints<POINT>(geometry::kMainProfile3), ToPoints<POINT>(geometry::kMainProfile4),
+    ToPoints<POINT>(geometry::kMainProfile5),
 };
-constexpr POINT kApplyPoints[4] = {{841, 591}, {940, 591}, {940, 632}, {806, 632}};
+constexpr Quad kApplyPoints = ToPoints<POINT>(geometry::kMainApply);
 
 } // namespace
 
@@ -212,12 +216,12 @@ void CK47MouseDriverDlg::Layout()
                                rc.right, rc.bottom);
     }
     for (int i = 0; i < 5; ++i) {
-        CreateRegionButton(m_tabs[i], kTabPoints[i], 4);
+        CreateRegionButton(m_tabs[i], kTabPoints[i].data(), 4);
         m_tabs[i].SetCheckMode(true);
-        CreateRegionButton(m_btnProfiles[i], kProfilePoints[i], 4);
+        CreateRegionButton(m_btnProfiles[i], kProfilePoints[i].data(), 4);
         m_btnProfiles[i].SetCheckMode(true);
     }
-    CreateRegionButton(m_btnApply, kApplyPoints, 4);
+    CreateRegionButton(m_btnApply, kApplyPoints.data(), 4);
 
     m_fontHint.Attach(::CreateFontW(14, 0, 0, 0, 300, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,

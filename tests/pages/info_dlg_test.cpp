@@ -3,6 +3,7 @@
 
 #include "config/chinese_ui.h"
 #include "framework/window_test_support.h"
+#include "geometry/layout.h"
 
 #include <gtest/gtest.h>
 
@@ -54,19 +55,20 @@ protected:
     }
 };
 
-bool Same(const RECT& a, const RECT& b)
+bool Same(const RECT& a, const geometry::Rect& b)
 {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+// The buttons sit where the dialog's pictures draw them.
 TEST(CInfoDlg, InformationModeHasOneButtonQuestionModeTwo)
 {
     struct Case {
         int mode;
-        std::vector<RECT> buttons;
+        std::vector<geometry::Rect> buttons;
     } cases[] = {
-        {0, {{300, 0, 329, 29}, {240, 127, 306, 159}}},
-        {1, {{300, 0, 329, 29}, {178, 127, 244, 159}, {245, 127, 311, 159}}},
+        {0, {geometry::kInfoClose, geometry::kInfoOk}},
+        {1, {geometry::kQuestionClose, geometry::kQuestionOk, geometry::kQuestionCancel}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);

@@ -20,15 +20,20 @@ run_start() {
     # The window is the backdrop's size and the trace has seen the version query.
     local geometry
     geometry=$(xdotool getwindowgeometry "$MAIN" | awk '/Geometry/{print $2}')
-    [ "$geometry" = 958x648 ] || e2e_fail "main window is $geometry"
+    [ "$geometry" = "$MAIN_SIZE" ] || e2e_fail "main window is $geometry"
     # Over the apply button's rectangle, where the window sees the pointer
     # beside the slanted edge, the hint strip shows its hint.
-    xdotool mousemove --window "$MAIN" 500 400
-    import -window "$MAIN" -crop 234x31+67+598 "$E2E_ARTEFACTS/hint_none.png"
-    xdotool mousemove --window "$MAIN" 812 595 mousemove --window "$MAIN" 813 595
+    local l t r b hint
+    read -r l t r b < <(e2e_rect main.hint_text)
+    hint="$((r - l + 1))x$((b - t + 1))+$l+$t"
+    e2e_move_on "$MAIN" main.page_area
+    import -window "$MAIN" -crop "$hint" "$E2E_ARTEFACTS/hint_none.png"
+    read -r l t r b < <(e2e_rect main.apply)
+    xdotool mousemove --window "$MAIN" $((l + 6)) $((t + 4)) \
+        mousemove --window "$MAIN" $((l + 7)) $((t + 4))
     local end=$(($(date +%s) + 20)) diff=0
     while [ "$(date +%s)" -le "$end" ]; do
-        import -window "$MAIN" -crop 234x31+67+598 "$E2E_ARTEFACTS/hint_apply.png"
+        import -window "$MAIN" -crop "$hint" "$E2E_ARTEFACTS/hint_apply.png"
         diff=$(compare -metric AE "$E2E_ARTEFACTS/hint_none.png" "$E2E_ARTEFACTS/hint_apply.png" \
                null: 2>&1 || true)
         [ "${diff%% *}" -gt 50 ] 2>/dev/null && break
@@ -40,13 +45,13 @@ run_start() {
     # them, proves they were handled.
     xdotool windowfocus --sync "$MAIN" 2>/dev/null || true
     xdotool key --window "$MAIN" Escape Return space
-    e2e_click "$MAIN" 290 103
-    wait_pixel lighting_tab $((MX + 290)) $((MY + 95)) is_golden 15
+    e2e_click_on "$MAIN" main.tab.lighting
+    wait_face lighting_tab main.tab.lighting is_golden 15
     e2e_wait_window "$TITLE" 5 >/dev/null
     kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "a key ended the program"
     # The support page, with the firmware version read at start.
-    e2e_click "$MAIN" 838 103
-    wait_pixel support_tab $((MX + 838)) $((MY + 95)) is_golden 15
+    e2e_click_on "$MAIN" main.tab.support
+    wait_face support_tab main.tab.support is_golden 15
     import -window "$MAIN" "$E2E_ARTEFACTS/support_page.png"
 }
 
@@ -55,7 +60,7 @@ run_apply() {
     local before
     before=$(profile_stamp)
     ! list_saved || e2e_fail "a saved list before the first transfer"
-    e2e_click "$MAIN" 880 611
+    e2e_click_on "$MAIN" main.apply
     e2e_wait_trace '"cmd":"report_rate"' 60
     e2e_wait_trace '"dir":"removed"' 30
     e2e_wait_trace '"dir":"arrived"' 30
@@ -96,7 +101,7 @@ run_reapply_fast() {
     # The mouse is back before the completion arrives: settling still ends.
     export K47_VIRTUAL_MOUSE_RECONNECT_MS=0
     start_main
-    e2e_click "$MAIN" 880 611
+    e2e_click_on "$MAIN" main.apply
     e2e_wait_trace '"dir":"arrived"' 60
     apply_again 2
     apply_again 3
@@ -111,7 +116,7 @@ run_failed() {
     start_main
     local before
     before=$(profile_stamp)
-    e2e_click "$MAIN" 880 611
+    e2e_click_on "$MAIN" main.apply
     local dlg
     dlg=$(e2e_wait_window "OrvekK470InfoDlg" 60)
     e2e_wait_trace '"cmd":"report_rate"' 30
@@ -121,7 +126,7 @@ run_failed() {
     ! list_saved || e2e_fail "ConfigInfo saved after a failed transfer"
     [ "$(profile_stamp)" = "$before" ] || e2e_fail "Profile1.cfg saved after a failed transfer"
     # OK closes the message; the program goes on.
-    e2e_click "$dlg" 273 143
+    e2e_click_on "$dlg" info.ok
     e2e_wait_no_window "OrvekK470InfoDlg" 15
     kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended"
 }
@@ -148,16 +153,16 @@ data[button + 20:button + 20 + len(text)] = text
 open(path, "wb").write(bytes(data))
 PY
     # Profile 2, then profile 1 again, which reads the file.
-    e2e_click "$MAIN" 475 621
-    e2e_click "$MAIN" 378 621
-    e2e_click "$MAIN" 880 611
+    e2e_click_on "$MAIN" main.profile.2
+    e2e_click_on "$MAIN" main.profile.1
+    e2e_click_on "$MAIN" main.apply
     e2e_wait_trace '"dir":"arrived"' 60
     grep '"buttons"' "$TRACE" | tail -n1 | grep -qi '"0x00f30001"' || e2e_fail "button 4 lost its code"
     # The press is the PC's: the hook swallows it and the window launches the
     # program once the mouse has settled after its restart. Wine sees the
     # pointer only over its own windows.
     local started=$E2E_ARTEFACTS/recorder/started.txt i
-    xdotool mousemove --window "$MAIN" 500 400
+    e2e_move_on "$MAIN" main.page_area
     for i in $(seq 1 30); do
         xdotool click 8
         local end=$(($(date +%s) + 2))
@@ -171,7 +176,7 @@ PY
 run_second_instance() {
     start_main
     # The close button hides to the tray.
-    e2e_click "$MAIN" 939 17
+    e2e_click_on "$MAIN" main.close
     e2e_wait_no_window "$TITLE" 15
     local first=$E2E_APP_PID
     "$E2E_ROOT/tools/wine/run.sh" "$exe" >"$E2E_ARTEFACTS/second.out" 2>&1 &
@@ -189,7 +194,7 @@ run_second_instance() {
 
 run_tray() {
     start_main
-    e2e_click "$MAIN" 939 17
+    e2e_click_on "$MAIN" main.close
     e2e_wait_no_window "$TITLE" 15
     local tray
     tray=$(tray_window)
@@ -197,7 +202,7 @@ run_tray() {
     e2e_wait_window "$TITLE" 30 >/dev/null
     e2e_shot shown_again
     # Alt+F4 hides it as well; a click on the page makes it the focus first.
-    e2e_click "$MAIN" 500 400
+    e2e_click_on "$MAIN" main.page_area
     xdotool windowfocus --sync "$MAIN" 2>/dev/null || true
     xdotool key alt+F4
     e2e_wait_no_window "$TITLE" 15
@@ -206,7 +211,7 @@ run_tray() {
     wait_no_balloon 60
     tray_menu_pick 1 4
     e2e_wait_window "$TITLE" 30 >/dev/null
-    e2e_click "$MAIN" 939 17
+    e2e_click_on "$MAIN" main.close
     e2e_wait_no_window "$TITLE" 15
     e2e_shot hidden_again
     tray_menu_pick 3 4
@@ -217,7 +222,7 @@ run_language() {
     start_main
     local menu before
     before=$(program_nameless)
-    e2e_click "$MAIN" 36 626
+    e2e_click_on "$MAIN" main.language
     menu=$(find_menu 20 "$before")
     [ -n "$menu" ] || e2e_fail "no language menu"
     e2e_shot language_menu
@@ -252,7 +257,7 @@ lost_case() {
     start_main
     local before
     before=$(profile_stamp)
-    e2e_click "$MAIN" 880 611
+    e2e_click_on "$MAIN" main.apply
     e2e_wait_trace '"dir":"removed"' 60
     watch_messages 90
     if [ "$saves" = no ]; then
@@ -306,11 +311,11 @@ run_minimised() {
     # Each way back restores a minimised window to its place and size.
     local way
     for way in tray config second; do
-        e2e_click "$MAIN" 904 17
+        e2e_click_on "$MAIN" main.minimise
         # Without a window manager Wine shows a minimised window as a small
         # title bar at the bottom of the screen.
         local end=$(($(date +%s) + 15))
-        while [ "$(main_geometry)" = 958x648 ]; do
+        while [ "$(main_geometry)" = "$MAIN_SIZE" ]; do
             [ "$(date +%s)" -le "$end" ] || e2e_fail "$way: the window did not minimise"
             sleep 0.2
         done
@@ -321,12 +326,12 @@ run_minimised() {
             second) "$E2E_ROOT/tools/wine/run.sh" "$exe" >"$E2E_ARTEFACTS/second.out" 2>&1 ;;
         esac
         end=$(($(date +%s) + 15))
-        until [ "$(main_geometry)" = 958x648 ]; do
+        until [ "$(main_geometry)" = "$MAIN_SIZE" ]; do
             [ "$(date +%s)" -le "$end" ] || e2e_fail "$way: the window is $(main_geometry)"
             sleep 0.2
         done
         read -r MX MY < <(e2e_window_origin "$MAIN")
-        wait_pixel "restored_$way" $((MX + 60)) $((MY + 95)) is_golden 15
+        wait_face "restored_$way" main.tab.buttons is_golden 15
     done
 }
 

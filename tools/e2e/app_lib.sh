@@ -15,6 +15,8 @@ app_setup() {
     exe=$dist/K47MouseDriver.exe
     recorder=${4:-}
     TITLE="Orvek K47 Gaming Mouse Driver"
+    # The window takes the size of its backdrop picture.
+    MAIN_SIZE=$(e2e_size main_window | tr ' ' x)
     TRACE=$E2E_ARTEFACTS/trace.jsonl
     # Wine sees the Unix root as drive Z:.
     export K47_VIRTUAL_MOUSE="Z:${TRACE//\//\\}"
@@ -79,6 +81,15 @@ is_light() { read -r r g b <<<"$1"; [ "$r" -gt 180 ] && [ "$g" -gt 180 ]; }
 is_not_black() { read -r r g b <<<"$1"; [ $((r + g + b)) -gt 30 ]; }
 is_golden() { read -r r g b <<<"$1"; [ "$r" -gt 200 ] && [ "$g" -gt 130 ] && [ "$b" -lt 120 ]; }
 
+# wait_face NAME ID TEST [TIMEOUT_S]: wait_pixel on the face of the main
+# window's element ID, six pixels below its top, clear of its caption.
+wait_face() {
+    local x y l t r b
+    read -r x y < <(e2e_point "$2")
+    read -r l t r b < <(e2e_rect "$2")
+    wait_pixel "$1" $((MX + x)) $((MY + t + 6)) "$3" "${4:-30}"
+}
+
 # start_main: starts the program and waits for its window, shown and painted.
 start_main() {
     e2e_start_app "$exe"
@@ -86,9 +97,9 @@ start_main() {
     read -r MX MY < <(e2e_window_origin "$MAIN")
     # The selected first tab is drawn in its pressed (golden) face, the apply
     # button in its light one, the page with its picture.
-    wait_pixel main_start $((MX + 60)) $((MY + 95)) is_golden 30
-    wait_pixel main_start $((MX + 900)) $((MY + 620)) is_light 30
-    wait_pixel main_start $((MX + 30)) $((MY + 150)) is_not_black 30
+    wait_face main_start main.tab.buttons is_golden 30
+    wait_face main_start main.apply is_light 30
+    wait_face main_start main.page_area is_not_black 30
 }
 
 # The tray icon: the first 20 x 20 pixels under the caption of the "Wine
@@ -148,7 +159,7 @@ apply_again() {
     while [ "$(grep -c '"cmd":"report_rate"' "$TRACE")" -lt "$want" ]; do
         [ "$(date +%s)" -le "$end" ] || e2e_fail "apply does nothing after the reconnect"
         if ! xdotool search --onlyvisible --name '^Orvek_ProcessDlg$' >/dev/null 2>&1; then
-            e2e_click "$MAIN" 880 611
+            e2e_click_on "$MAIN" main.apply
         fi
         sleep 0.5
     done

@@ -33,18 +33,21 @@ is_golden() { read -r r g b <<<"$1"; [ "$r" -gt 200 ] && [ "$g" -gt 130 ] && [ "
 
 run_button() {
     e2e_shot button_normal
-    local normal hover pressed
-    normal=$(gallery_pixel button_normal 40 76)
-    xdotool mousemove --window "$GALLERY" 100 76
+    local normal hover pressed l t r b x y
+    # The apply button's left edge, and its face left of the caption.
+    read -r l t r b < <(e2e_rect gallery.apply)
+    read -r x y < <(e2e_point gallery.apply)
+    normal=$(gallery_pixel button_normal "$l" "$y")
+    e2e_move_on "$GALLERY" gallery.apply
     e2e_wait_log '^hover apply 1$' 15
     e2e_shot button_hover
-    hover=$(gallery_pixel button_hover 40 76)
+    hover=$(gallery_pixel button_hover "$l" "$y")
     [ "$hover" != "$normal" ] || e2e_fail "hover face looks like the normal face ($hover)"
     is_reddish "$hover" || e2e_fail "hover face edge not lit: $hover"
     xdotool mousedown 1
     e2e_wait_log '^WM_BUTTON_MOUSE down apply$' 15
     e2e_shot button_pressed
-    pressed=$(gallery_pixel button_pressed 60 76)
+    pressed=$(gallery_pixel button_pressed $((l + 20)) "$y")
     is_golden "$pressed" || e2e_fail "pressed face not shown: $pressed"
     xdotool mouseup 1
     e2e_wait_log '^WM_BUTTON_MOUSE up apply$' 15
@@ -54,20 +57,23 @@ run_button() {
     e2e_wait_log '^hover apply 0$' 15
 
     # Check mode with self-toggle: the mark flips on each press and the face follows it.
-    e2e_click "$GALLERY" 240 76
+    read -r l t r b < <(e2e_rect gallery.lighting)
+    read -r x y < <(e2e_point gallery.lighting)
+    e2e_click "$GALLERY" "$x" "$y"
     e2e_wait_log '^clicked lighting mark=1$' 15
     xdotool mousemove --window "$GALLERY" 320 280
     e2e_wait_log '^hover apply 0$' 15
     e2e_shot button_checked
-    is_golden "$(gallery_pixel button_checked 200 76)" || e2e_fail "marked button not pressed"
+    is_golden "$(gallery_pixel button_checked $((l + 20)) "$y")" ||
+        e2e_fail "marked button not pressed"
     # Elsewhere on the button, so the platform does not take it for a double click.
-    e2e_click "$GALLERY" 280 84
+    e2e_click "$GALLERY" $((r - 20)) $((y + 8))
     e2e_wait_log '^clicked lighting mark=0$' 15
 
     # The shaped tab reports the press at once; a colour swatch takes the selection.
-    e2e_click "$GALLERY" 400 76
+    e2e_click_on "$GALLERY" gallery.tab
     e2e_wait_log '^command tab$' 15
-    e2e_click "$GALLERY" 514 76
+    e2e_click_on "$GALLERY" gallery.red
     e2e_wait_log '^clicked red$' 15
     xdotool mousemove --window "$GALLERY" 320 280
     e2e_shot button_tab_and_swatch
@@ -78,27 +84,32 @@ run_button() {
 run_slider() {
     # Range 1..20 on a 260-pixel track with a 10-pixel thumb; position 10 sits at x 118.
     e2e_shot slider_start
-    local y=156 x=$((40 + 118 + 5))
+    local l t r b x y
+    read -r l t r b < <(e2e_rect gallery.speed)
+    read -r x y < <(e2e_point gallery.speed)
+    [ $((r - l)) = 260 ] || e2e_fail "the figures here are for a 260-pixel track, not $((r - l))"
+    x=$((l + 118 + 5))
     xdotool mousemove --window "$GALLERY" "$x" "$y" mousedown 1
     xdotool mousemove --window "$GALLERY" 600 "$y"
     e2e_wait_log '^WM_SLIDER_POS pos=20 id=2560 thumb=20$' 15
     xdotool mouseup 1
     e2e_shot slider_max
     # Back past the left end.
-    xdotool mousemove --window "$GALLERY" $((40 + 250 + 5)) "$y" mousedown 1
+    xdotool mousemove --window "$GALLERY" $((l + 250 + 5)) "$y" mousedown 1
     xdotool mousemove --window "$GALLERY" 2 "$y"
     e2e_wait_log '^WM_SLIDER_POS pos=1 id=2560 thumb=1$' 15
     xdotool mouseup 1
     e2e_shot slider_min
-    # A click on the track maps onto 40..295: x 200 gives 1 + 19 * 160 / 255 = 12.
-    e2e_click "$GALLERY" 200 "$y"
+    # A click on the track maps onto its first 255 pixels: 160 in gives
+    # 1 + 19 * 160 / 255 = 12.
+    e2e_click "$GALLERY" $((l + 160)) "$y"
     e2e_wait_log '^WM_SLIDER_POS pos=12 id=2560 thumb=12$' 15
     xdotool mousemove --window "$GALLERY" 320 280
     e2e_shot slider_click
 }
 
 run_edit() {
-    e2e_click "$GALLERY" 370 157
+    e2e_click_on "$GALLERY" gallery.lines
     xdotool windowfocus --sync "$GALLERY" || true
     local before
     before=$(e2e_log_count '^WM_EDIT_CHANGED')
@@ -117,41 +128,44 @@ run_edit() {
     grep -q '^WM_EDIT_CHANGED id=3001 text=4$' "$E2E_LOG" || e2e_fail "4 was not kept"
 }
 
-# open_info BUTTON_X: opens a message dialog from the gallery; prints its window.
+# open_info BUTTON_ID: opens a message dialog from the gallery; prints its window.
 open_info() {
     local opened
     opened=$(e2e_log_count '^info open')
-    e2e_click "$GALLERY" "$1" 236
+    e2e_click_on "$GALLERY" "$1"
     e2e_wait_count '^info open' $((opened + 1)) 15
     e2e_wait_window "OrvekK470InfoDlg" 30
 }
 
 run_info() {
     local dlg
-    dlg=$(open_info 95)
+    dlg=$(open_info gallery.question)
     e2e_shot info_question
-    e2e_click "$dlg" 278 143
+    e2e_click_on "$dlg" question.cancel
     e2e_wait_log '^info result=2$' 15
     e2e_wait_no_window "OrvekK470InfoDlg" 15
 
-    dlg=$(open_info 95)
-    e2e_click "$dlg" 211 143
+    dlg=$(open_info gallery.question)
+    e2e_click_on "$dlg" question.ok
     e2e_wait_log '^info result=1$' 15
     e2e_wait_no_window "OrvekK470InfoDlg" 15
 
-    dlg=$(open_info 220)
+    dlg=$(open_info gallery.info)
     e2e_shot info_information
-    # One button in information mode, at 240..306.
-    read -r r g b <<<"$(e2e_pixel info_information $(($(e2e_window_origin "$dlg" | cut -d' ' -f1) + 200)) $(($(e2e_window_origin "$dlg" | cut -d' ' -f2) + 143)))"
+    # One button in information mode: none where the question has its OK.
+    local dx dy x y
+    read -r dx dy < <(e2e_window_origin "$dlg")
+    read -r x y < <(e2e_point question.ok)
+    read -r r g b <<<"$(e2e_pixel info_information $((dx + x)) $((dy + y)))"
     [ "$r" -lt 100 ] || e2e_fail "a button face where information mode has none ($r $g $b)"
-    e2e_click "$dlg" 314 14
+    e2e_click_on "$dlg" info.close
     e2e_wait_count '^info result=2$' 2 15
 }
 
 run_autoclose() {
     local started ended
     started=$(date +%s)
-    open_info 345 >/dev/null
+    open_info gallery.autoclose >/dev/null
     e2e_shot "${1:-autoclose}_start"
     e2e_wait_log '^info result=2$' 20
     ended=$(date +%s)
@@ -163,15 +177,15 @@ run_autoclose() {
 run_chinese() {
     run_autoclose chinese_autoclose
     local dlg
-    dlg=$(open_info 95)
+    dlg=$(open_info gallery.question)
     e2e_shot chinese_question
-    e2e_click "$dlg" 211 143
+    e2e_click_on "$dlg" question.ok
     e2e_wait_log '^info result=1$' 15
     e2e_wait_no_window "OrvekK470InfoDlg" 15
 }
 
 run_progress() {
-    e2e_click "$GALLERY" 470 236
+    e2e_click_on "$GALLERY" gallery.progress
     local dlg
     dlg=$(e2e_wait_window "Orvek_ProcessDlg" 30)
     e2e_wait_log '^WM_SET_PROGRESS value=50$' 15
@@ -218,24 +232,27 @@ wait_pixel() {
 
 is_dark() { read -r r g b <<<"$1"; [ "$r" -lt 120 ] && [ "$g" -lt 120 ] && [ "$b" -lt 130 ]; }
 
-# The step list at (40,296)-(260,406), entries 18 high; its skinned bar is the
-# 18-pixel strip on the right: arrows 296..314 and 388..406, the track between.
-LIST_X=120
-BAR_X=251
-UP_Y=305
-DOWN_Y=397
-row_y() { echo $((296 + $1 * 18 + 9)); }
+# The step list, entries 18 high; its skinned bar is the 18-pixel strip on
+# the right: an arrow at each end, the track between.
+read -r LIST_L LIST_T LIST_R LIST_B < <(e2e_rect gallery.steps)
+LIST_X=$((LIST_L + 80))
+BAR_X=$((LIST_R - 9))
+UP_Y=$((LIST_T + 9))
+DOWN_Y=$((LIST_B - 9))
+row_y() { echo $((LIST_T + $1 * 18 + 9)); }
 
 run_list() {
     e2e_wait_log '^list skinned=1 cell=18$' 15
     # The first entry, selected, is drawn in the selected text colour.
-    wait_pixel list_start $((GX + 40 + 5 + 8)) $((GY + 296 + 9)) 244 196 90 40
+    wait_pixel list_start $((GX + LIST_L + 5 + 8)) $((GY + $(row_y 0))) 244 196 90 40
     # The skinned bar, not the platform's light one, fills the strip.
-    is_dark "$(gallery_pixel list_start $((BAR_X - 6)) 299)" || e2e_fail "no skinned up arrow"
-    is_dark "$(gallery_pixel list_start $((BAR_X + 4)) 380)" || e2e_fail "no skinned track"
+    is_dark "$(gallery_pixel list_start $((BAR_X - 6)) $((LIST_T + 3)))" ||
+        e2e_fail "no skinned up arrow"
+    is_dark "$(gallery_pixel list_start $((BAR_X + 4)) $((LIST_B - 26)))" ||
+        e2e_fail "no skinned track"
     # 14 entries, 6 on view: range 0..13, page 6, a 31-pixel thumb at the top.
-    xdotool mousemove --window "$GALLERY" $BAR_X 329 mousedown 1
-    xdotool mousemove --window "$GALLERY" $BAR_X 340
+    xdotool mousemove --window "$GALLERY" $BAR_X $((LIST_T + 33)) mousedown 1
+    xdotool mousemove --window "$GALLERY" $BAR_X $((LIST_T + 44))
     e2e_wait_log '^list vscroll code=5 ' 15
     xdotool mousemove --window "$GALLERY" $BAR_X 700
     e2e_wait_log '^list vscroll code=(4|5) top=8$' 15
@@ -286,7 +303,7 @@ run_list() {
     grep -q '^WM_LIST_ITEM_EDITED id=4001 index=2 ' "$E2E_LOG" && e2e_fail "Escape committed"
 
     # A step added with renaming is selected and takes at most 20 characters.
-    e2e_click "$GALLERY" 95 446
+    e2e_click_on "$GALLERY" gallery.add_step
     e2e_wait_log '^added index=14 sel=14 renaming=1$' 15
     xdotool windowfocus --sync "$GALLERY" || true
     xdotool type --delay 30 "abcdefghijklmnopqrstuvwxy"
@@ -298,7 +315,7 @@ run_list() {
 
 run_langmenu() {
     e2e_shot lang_before
-    e2e_click "$GALLERY" 355 316
+    e2e_click_on "$GALLERY" gallery.language
     e2e_wait_log '^language menu open background=1 .* size=116x273 items=12$' 15
     e2e_wait_log '^menu render hover=-1$' 15
     local mx my
@@ -362,7 +379,7 @@ run_langmenu() {
     e2e_shot lang_closed
 
     # Without its background picture: a blue frame on white.
-    e2e_click "$GALLERY" 220 446
+    e2e_click_on "$GALLERY" gallery.plain_menu
     e2e_wait_log '^language menu open background=0 ' 15
     read -r mx my < <(sed -nE 's/^language menu open background=0 at=(-?[0-9]+),(-?[0-9]+) .*/\1 \2/p' "$E2E_LOG" | head -n1)
     xdotool mousemove 1000 900
@@ -375,7 +392,7 @@ run_langmenu() {
 e2e_click_screen() { xdotool mousemove "$1" "$2" click 1; }
 
 run_traymenu() {
-    e2e_click "$GALLERY" 480 316
+    e2e_click_on "$GALLERY" gallery.tray
     e2e_wait_log '^tray open at=' 15
     local px py
     read -r px py < <(sed -nE 's/^tray open at=(-?[0-9]+),(-?[0-9]+)$/\1 \2/p' "$E2E_LOG" | head -n1)
@@ -389,9 +406,9 @@ run_traymenu() {
 
 run_gamemenu() {
     # Safe with no menu open.
-    e2e_click "$GALLERY" 480 361
+    e2e_click_on "$GALLERY" gallery.close_menu
     e2e_wait_log '^DestroyMenuEx=0 open=0$' 15
-    e2e_click "$GALLERY" 355 361
+    e2e_click_on "$GALLERY" gallery.game
     e2e_wait_log '^game menu open=1 at=' 15
     e2e_wait_log '^menuex open=1$' 15
     local ax ay
@@ -407,13 +424,13 @@ run_gamemenu() {
     e2e_wait_log '^WM_MENUEX_PICK wp=0 lp=4$' 15
     e2e_wait_count '^menuex open=0$' 1 15
     # Clicking elsewhere closes it.
-    e2e_click "$GALLERY" 355 361
+    e2e_click_on "$GALLERY" gallery.game
     e2e_wait_count '^game menu open=1 ' 2 15
     e2e_wait_count '^menuex open=1$' 2 15
     e2e_click "$GALLERY" 600 480
     e2e_wait_count '^menuex open=0$' 2 15
     # DestroyMenuEx closes an open menu.
-    e2e_click "$GALLERY" 355 361
+    e2e_click_on "$GALLERY" gallery.game
     e2e_wait_count '^menuex open=1$' 3 15
     touch "$E2E_LOG.destroy"
     e2e_wait_log '^DestroyMenuEx=1 open=0$' 15

@@ -135,3 +135,33 @@ e2e_window_origin() {
 e2e_click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
+
+# Places of the skin layout's elements with ids (tools/skins/layout.json),
+# read the way the code's header is made, so the tests click where the
+# program put its controls: e2e_click_on "$MAIN" main.apply.
+E2E_GEOMETRY=("/usr/bin/python3" "$E2E_ROOT/tools/skins/geometry.py")
+E2E_LAYOUT=$E2E_ROOT/tools/skins/layout.json
+
+# e2e_point ID: "X Y", where a click hits the element.
+e2e_point() { "${E2E_GEOMETRY[@]}" point "$E2E_LAYOUT" "$1"; }
+
+# e2e_click_on WINDOW ID: a left click on the element ID of the window.
+e2e_click_on() {
+    local x y
+    read -r x y < <(e2e_point "$2") || e2e_fail "no element $2 in the layout"
+    e2e_click "$1" "$x" "$y"
+}
+
+# e2e_move_on WINDOW ID: the pointer onto the element ID of the window.
+e2e_move_on() {
+    local x y
+    read -r x y < <(e2e_point "$2") || e2e_fail "no element $2 in the layout"
+    xdotool mousemove --window "$1" "$x" "$y"
+}
+
+# e2e_rect ID: "LEFT TOP RIGHT BOTTOM" of the element (a polygon's bounding
+# box), right and bottom outside it.
+e2e_rect() { "${E2E_GEOMETRY[@]}" rect "$E2E_LAYOUT" "$1"; }
+
+# e2e_size PICTURE: "WIDTH HEIGHT" of a skin picture.
+e2e_size() { "${E2E_GEOMETRY[@]}" size "$E2E_LAYOUT" "$1"; }

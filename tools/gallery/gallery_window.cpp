@@ -8,6 +8,7 @@
 #include "controls/menu_ex_library.h"
 #include "controls/skin_scroll_wnd.h"
 #include "framework/app_folder.h"
+#include "geometry/layout.h"
 #include "pages/common/info_dlg.h"
 #include "pages/common/progress_dlg.h"
 #include "resources/resource_ids.h"
@@ -20,25 +21,28 @@
 namespace k47 {
 namespace {
 
-constexpr RECT kPage{40, 40, 680, 560};
-constexpr RECT kApply{40, 60, 160, 92};
-constexpr RECT kLighting{180, 60, 300, 92};
-constexpr POINT kTab[] = {{330, 92}, {350, 60}, {470, 60}, {450, 92}};
-constexpr RECT kRed{500, 62, 528, 90};
-constexpr RECT kGreen{540, 62, 568, 90};
-constexpr RECT kSpeed{40, 150, 300, 162};
-constexpr RECT kLines{342, 149, 398, 165};
-constexpr RECT kQuestion{40, 220, 150, 252};
-constexpr RECT kInfo{165, 220, 275, 252};
-constexpr RECT kAutoClose{290, 220, 400, 252};
-constexpr RECT kProgress{415, 220, 525, 252};
-constexpr RECT kSteps{40, 296, 260, 406};
-constexpr RECT kLanguage{300, 300, 410, 332};
-constexpr RECT kTray{425, 300, 535, 332};
-constexpr RECT kGame{300, 345, 410, 377};
-constexpr RECT kCloseMenu{425, 345, 535, 377};
-constexpr RECT kAddStep{40, 430, 150, 462};
-constexpr RECT kPlainMenu{165, 430, 275, 462};
+// The window has its picture's size; the controls sit where the skin layout
+// draws them.
+using geometry::ToRect;
+constexpr RECT kPage{40, 40, 40 + geometry::kGallerySize.width, 40 + geometry::kGallerySize.height};
+constexpr RECT kApply = ToRect<RECT>(geometry::kGalleryApply);
+constexpr RECT kLighting = ToRect<RECT>(geometry::kGalleryLighting);
+constexpr auto kTab = geometry::ToPoints<POINT>(geometry::kGalleryTab);
+constexpr RECT kRed = ToRect<RECT>(geometry::kGalleryRed);
+constexpr RECT kGreen = ToRect<RECT>(geometry::kGalleryGreen);
+constexpr RECT kSpeed = ToRect<RECT>(geometry::kGallerySpeed);
+constexpr RECT kLines = ToRect<RECT>(geometry::kGalleryLines);
+constexpr RECT kQuestion = ToRect<RECT>(geometry::kGalleryQuestion);
+constexpr RECT kInfo = ToRect<RECT>(geometry::kGalleryInfo);
+constexpr RECT kAutoClose = ToRect<RECT>(geometry::kGalleryAutoclose);
+constexpr RECT kProgress = ToRect<RECT>(geometry::kGalleryProgress);
+constexpr RECT kSteps = ToRect<RECT>(geometry::kGallerySteps);
+constexpr RECT kLanguage = ToRect<RECT>(geometry::kGalleryLanguage);
+constexpr RECT kTray = ToRect<RECT>(geometry::kGalleryTray);
+constexpr RECT kGame = ToRect<RECT>(geometry::kGalleryGame);
+constexpr RECT kCloseMenu = ToRect<RECT>(geometry::kGalleryCloseMenu);
+constexpr RECT kAddStep = ToRect<RECT>(geometry::kGalleryAddStep);
+constexpr RECT kPlainMenu = ToRect<RECT>(geometry::kGalleryPlainMenu);
 constexpr UINT_PTR kMenuTimer = 7;
 constexpr UINT kTrayConfig = 24576;
 constexpr UINT kTrayExit = 24577;
@@ -261,7 +265,7 @@ void CGalleryWnd::OnCreate()
     m_btnLighting.SetCheckMode(true);
     m_btnLighting.SetSelfToggle(true);
 
-    HRGN tab = ::CreatePolygonRgn(kTab, 4, WINDING);
+    HRGN tab = ::CreatePolygonRgn(kTab.data(), static_cast<int>(kTab.size()), WINDING);
     m_tabProfile.LoadBitmaps(IDB_GALLERY_NORMAL, IDB_GALLERY_DOWN, IDB_GALLERY_OVER,
                              IDB_GALLERY_NORMAL);
     m_tabProfile.CreateShaped(tab, m_hWnd);

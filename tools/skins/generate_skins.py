@@ -176,6 +176,10 @@ def draw_picture(picture, state, theme):
             minimise(draw, element["rect"], look)
         elif kind == "outline":
             outline(draw, element["rect"], theme)
+        elif kind == "area":
+            # A place the program draws into or puts a window on: not part of
+            # the picture.
+            pass
         else:
             raise SystemExit("unknown element type: " + kind)
     return image
