@@ -6,6 +6,7 @@
 #include "config/message_box.h"
 #include "framework/msg.h"
 #include "framework/wide_text.h"
+#include "geometry/layout.h"
 #include "pages/key_panel/setting_dlg.h"
 #include "pages/model/button_assignment.h"
 #include "resources/resource_ids.h"
@@ -13,13 +14,12 @@
 namespace k47 {
 namespace {
 
-// The tabs' parallelograms: x at top left, top right, bottom right, bottom
-// left; the top edge at y = 408, the bottom at 441.
-constexpr int kTabTop = 408;
-constexpr int kTabBottom = 441;
-constexpr int kTabX[7][4] = {{19, 127, 95, 19},    {130, 214, 182, 98},  {218, 302, 270, 186},
-                             {306, 389, 357, 274}, {393, 476, 444, 361}, {481, 581, 549, 449},
-                             {586, 692, 660, 554}};
+// The tabs' parallelograms, in button order.
+const geometry::Point (*const kTabPoints[7])[4] = {
+    &geometry::kButtonsTabLeft,         &geometry::kButtonsTabMiddle,
+    &geometry::kButtonsTabRight,        &geometry::kButtonsTabForward,
+    &geometry::kButtonsTabBack,         &geometry::kButtonsTabWheelForward,
+    &geometry::kButtonsTabWheelBackward};
 
 } // namespace
 
@@ -29,14 +29,11 @@ BOOL CMainSetDlg::OnInitDialog()
 {
     CSkinPage::OnInitDialog();
     for (int i = 0; i < 7; ++i) {
-        const POINT points[4] = {{kTabX[i][0], kTabTop},
-                                 {kTabX[i][1], kTabTop},
-                                 {kTabX[i][2], kTabBottom},
-                                 {kTabX[i][3], kTabBottom}};
+        const auto points = geometry::ToPoints<POINT>(*kTabPoints[i]);
         CIrrButton& tab = Tab(i);
         tab.LoadBitmaps(IDB_MAIN_SET_PLAIN, IDB_MAIN_SET_TICKED, IDB_MAIN_SET_HOVER,
                         IDB_MAIN_SET_PLAIN);
-        CRgn region(::CreatePolygonRgn(points, 4, WINDING));
+        CRgn region(::CreatePolygonRgn(points.data(), 4, WINDING));
         tab.CreateShaped(region, m_hWnd);
         tab.SetCheckMode(true);
     }

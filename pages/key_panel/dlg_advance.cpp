@@ -4,6 +4,7 @@
 #include "config/chinese_ui.h"
 #include "framework/msg.h"
 #include "framework/wide_text.h"
+#include "geometry/layout.h"
 #include "pages/key_panel/path_chooser.h"
 #include "resources/resource_ids.h"
 
@@ -17,11 +18,17 @@ struct RowRects {
     RECT label;
 };
 
+using geometry::ToRect;
+
 constexpr RowRects kRowRects[kAdvancedRowCount] = {
-    {{21, 37, 38, 54}, {124, 36, 263, 52}, {273, 33, 349, 55}, {41, 36, 127, 56}},
-    {{21, 63, 38, 80}, {124, 63, 262, 79}, {273, 59, 349, 81}, {41, 63, 127, 83}},
-    {{21, 88, 38, 105}, {124, 89, 262, 105}, {273, 86, 349, 108}, {41, 89, 127, 109}},
-    {{21, 114, 38, 131}, {124, 116, 262, 132}, {273, 113, 349, 135}, {41, 116, 127, 136}},
+    {ToRect<RECT>(geometry::kAdvancedChoice0), ToRect<RECT>(geometry::kAdvancedPath0),
+     ToRect<RECT>(geometry::kAdvancedBrowse0), ToRect<RECT>(geometry::kAdvancedLabel0)},
+    {ToRect<RECT>(geometry::kAdvancedChoice1), ToRect<RECT>(geometry::kAdvancedPath1),
+     ToRect<RECT>(geometry::kAdvancedBrowse1), ToRect<RECT>(geometry::kAdvancedLabel1)},
+    {ToRect<RECT>(geometry::kAdvancedChoice2), ToRect<RECT>(geometry::kAdvancedPath2),
+     ToRect<RECT>(geometry::kAdvancedBrowse2), ToRect<RECT>(geometry::kAdvancedLabel2)},
+    {ToRect<RECT>(geometry::kAdvancedChoice3), ToRect<RECT>(geometry::kAdvancedPath3),
+     ToRect<RECT>(geometry::kAdvancedBrowse3), ToRect<RECT>(geometry::kAdvancedLabel3)},
 };
 
 constexpr COLORREF kLabelColour = RGB(88, 95, 105);

@@ -5,6 +5,7 @@
 #include "config/chinese_ui.h"
 #include "framework/msg.h"
 #include "framework/wide_text.h"
+#include "geometry/layout.h"
 #include "pages/key_panel/dlg_advance.h"
 #include "pages/key_panel/dlg_base.h"
 #include "pages/key_panel/dlg_macro_set.h"
@@ -14,17 +15,20 @@
 namespace k47 {
 namespace {
 
-constexpr SIZE kPanelSize{413, 297};
-constexpr RECT kCloseRect{383, 1, 411, 24};
-constexpr RECT kOkRect{316, 254, 393, 289};
-constexpr RECT kRestoreRect{238, 254, 315, 289};
-constexpr RECT kTabRects[4] = {
-    {0, 37, 110, 64}, {111, 37, 207, 64}, {208, 37, 303, 64}, {304, 37, 412, 64}};
-constexpr RECT kDisableRect{23, 258, 42, 277};
+using geometry::ToRect;
 
-constexpr RECT kTitleRect{135, 1, 277, 20};
-constexpr RECT kCurrentRect{5, 16, 180, 38};
-constexpr RECT kDisableLabelRect{46, 258, 106, 278};
+constexpr SIZE kPanelSize{geometry::kKeyPanelSize.width, geometry::kKeyPanelSize.height};
+constexpr RECT kCloseRect = ToRect<RECT>(geometry::kKeyPanelClose);
+constexpr RECT kOkRect = ToRect<RECT>(geometry::kKeyPanelOk);
+constexpr RECT kRestoreRect = ToRect<RECT>(geometry::kKeyPanelRestore);
+constexpr RECT kTabRects[4] = {
+    ToRect<RECT>(geometry::kKeyPanelTabCombo), ToRect<RECT>(geometry::kKeyPanelTabMacro),
+    ToRect<RECT>(geometry::kKeyPanelTabBase), ToRect<RECT>(geometry::kKeyPanelTabAdvanced)};
+constexpr RECT kDisableRect = ToRect<RECT>(geometry::kKeyPanelDisable);
+
+constexpr RECT kTitleRect = ToRect<RECT>(geometry::kKeyPanelTitle);
+constexpr RECT kCurrentRect = ToRect<RECT>(geometry::kKeyPanelCurrentFunction);
+constexpr RECT kDisableLabelRect = ToRect<RECT>(geometry::kKeyPanelDisableLabel);
 
 constexpr COLORREF kTitleColour = RGB(88, 95, 105);
 constexpr COLORREF kLabelColour = RGB(189, 189, 200);
@@ -121,7 +125,7 @@ void CSettingDlg::CreateSubPages()
     m_pMacro = std::make_unique<CDlgMacroSet>();
     m_pCombo = std::make_unique<CDlgSingleCombo>();
     CSkinDialog* const pages[] = {m_pBase.get(), m_pAdvance.get(), m_pMacro.get(), m_pCombo.get()};
-    const RECT& rc = kSubPageRect;
+    constexpr RECT rc = ToRect<RECT>(geometry::kKeyPanelSubPage);
     for (CSkinDialog* page : pages) {
         if (!page->Create(m_hWnd))
             continue;

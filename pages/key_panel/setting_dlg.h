@@ -52,8 +52,6 @@ public:
     // The sub-page on show, None while Disable key hides them.
     KeyPanelPage ShownPage() const { return m_shown; }
 
-    static constexpr RECT kSubPageRect{21, 74, 391, 243};
-
 protected:
     BOOL OnInitDialog() override;
     LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
