@@ -46,6 +46,11 @@
 #define IDD_DLG_ADVANCE 149
 #define IDD_SETTING_DLG 150
 
+// The macro page's edit controls: repeat count, caught key, typed pause.
+#define IDC_MACRO_REPEAT 1000
+#define IDC_MACRO_KEY 1001
+#define IDC_MACRO_PAUSE 1002
+
 // Icons of the tray menu's items, 16 x 16: "Exit" and "Config".
 #define IDI_TRAY_EXIT 133
 #define IDI_TRAY_CONFIG 134

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: the portable core natively, again with ASan and UBSan, the
 # cross build's unit tests and Win32 tests under Wine (with the end-to-end
-# tests), a check that both platforms ran the same unit cases, the seeded fuzz
+# tests; the cross build makes the installer and the portable archive, and an
+# end-to-end test installs them), a check that both platforms ran the same unit cases, the seeded fuzz
 # run, and the benchmarks (which only report). Ends with one summary line.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

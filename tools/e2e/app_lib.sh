@@ -24,9 +24,18 @@ app_setup() {
     trap e2e_cleanup EXIT
     e2e_start_xvfb
 
+    # The registry the program sees is its build's prefix, wherever the
+    # script is started from.
+    if [ -z "${K47_WINEPREFIX:-}" ]; then
+        local d
+        d=$(cd "$dist" && pwd)
+        while [ "$d" != / ] && [ ! -f "$d/CMakeCache.txt" ]; do d=$(dirname "$d"); done
+        if [ "$d" != / ]; then export K47_WINEPREFIX="$d/wineprefix"; fi
+    fi
     # Every case starts from an installed folder: an empty macro library, no
     # profiles, no settings in the registry.
     rm -rf "$dist/Profile"
+    rm -f "$dist/Macro.cfg"
     truncate -s 2052000 "$dist/Macro.cfg"
     wine_reg delete 'HKLM\Software\ORVEK\K47' /f >/dev/null 2>&1 || true
 }

@@ -143,6 +143,56 @@ def outline(draw, rect, theme):
     draw.rectangle([l, t, r - 1, b - 1], fill=rgb("#15181c"), outline=colour(theme, "edge"))
 
 
+def caption(draw, element, look):
+    """A button's caption, in the colour of its style for the state."""
+    l, t, r, b = element["rect"]
+    f = font(element.get("size", 10), element.get("bold", True))
+    draw.text(((l + r) / 2, (t + b) / 2), element["caption"], fill=rgb(look["text"]), font=f,
+              anchor="mm")
+
+
+SWATCH_RINGS = {"normal": ("#0d0f12", None), "over": ("#e8ecef", None),
+                "down": ("#f4c45a", "#1b1e23")}
+
+
+def swatch(draw, element, state):
+    """A preset colour: its fill, ringed by the state (the mark is golden)."""
+    l, t, r, b = element["rect"]
+    outer, inner = SWATCH_RINGS[state]
+    draw.rectangle([l, t, r - 1, b - 1], fill=rgb(element["colour"]), outline=rgb(outer))
+    if state != "normal":
+        draw.rectangle([l + 1, t + 1, r - 2, b - 2], outline=rgb(outer))
+    if inner:
+        draw.rectangle([l + 2, t + 2, r - 3, b - 3], outline=rgb(inner))
+
+
+def wheel(draw, rect):
+    """Hue round the centre, saturation outwards, in every pixel whose centre
+    lies in the ellipse inscribed in rect (the program's own test); no
+    smoothing, so a pixel read back is the colour drawn."""
+    import colorsys
+    import math
+    l, t, r, b = rect
+    w, h = r - l, b - t
+    for y in range(t, b):
+        for x in range(l, r):
+            dx, dy = 2 * x + 1 - (l + r), 2 * y + 1 - (t + b)
+            d = dx * dx * h * h + dy * dy * w * w
+            if d > w * w * h * h:
+                continue
+            sat = min(1.0, math.sqrt(d) / (w * h))
+            hue = (math.atan2(-dy * w, dx * h) / (2 * math.pi)) % 1.0
+            c = colorsys.hsv_to_rgb(hue, sat, 1.0)
+            draw.point((x, y), fill=tuple(round(v * 255) for v in c))
+
+
+def groove(draw, rect):
+    """A slider's groove along the middle of the thumb's height."""
+    l, t, r, b = rect
+    y = b - 7
+    draw.rectangle([l, y - 2, r - 1, y + 1], fill=rgb("#0d0f12"), outline=rgb("#3a4049"))
+
+
 def draw_picture(picture, state, theme):
     size = tuple(picture["size"])
     image = Image.new("RGB", size, rgb(theme["body"]))
@@ -158,6 +208,8 @@ def draw_picture(picture, state, theme):
             plate(draw, element["rect"], theme)
         elif kind == "button":
             button(draw, element["rect"], look)
+            if "caption" in element:
+                caption(draw, element, look)
         elif kind == "tab":
             tab(draw, element["points"], look)
         elif kind == "close":
@@ -176,6 +228,12 @@ def draw_picture(picture, state, theme):
             minimise(draw, element["rect"], look)
         elif kind == "outline":
             outline(draw, element["rect"], theme)
+        elif kind == "swatch":
+            swatch(draw, element, state)
+        elif kind == "wheel":
+            wheel(draw, element["rect"])
+        elif kind == "groove":
+            groove(draw, element["rect"])
         elif kind == "area":
             # A place the program draws into or puts a window on: not part of
             # the picture.

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: MIT
+#include "pages/model/lighting_rules.h"
+
+#include "pages/model/lighting_layout.h"
+
+namespace k47 {
+
+Rect SwatchRect(int k)
+{
+    const int c = k % 7;
+    const int r = k / 7;
+    const int x = 140 + 40 * c - (c >= 5 ? 1 : 0);
+    return Rect{x, 256 + 41 * r, x + 31, 288 + 41 * r};
+}
+
+bool InWheel(int x, int y)
+{
+    // Doubled coordinates keep the pixel centre and the ellipse's centre whole.
+    const std::int64_t w = kWheelRect.Width();
+    const std::int64_t h = kWheelRect.Height();
+    const std::int64_t dx = 2 * std::int64_t(x) + 1 - (kWheelRect.left + kWheelRect.right);
+    const std::int64_t dy = 2 * std::int64_t(y) + 1 - (kWheelRect.top + kWheelRect.bottom);
+    return dx * dx * h * h + dy * dy * w * w <= w * w * h * h;
+}
+
+void ApplyCommand(SettingsImage& s, LightingCommand command, int value)
+{
+    switch (command) {
+    case LightingCommand::Swatch:
+        if (value < 0 || value >= kPresetCount)
+            return;
+        s.LightColour = kPresetColours[static_cast<std::size_t>(value)];
+        s.LightPreset = value;
+        s.LightCustom = 0;
+        return;
+    case LightingCommand::CustomColour:
+        s.LightCustom = 1;
+        return;
+    case LightingCommand::Mode:
+        s.LightMode = value;
+        return;
+    case LightingCommand::BodyOn:
+        s.LightSwitch = 1;
+        return;
+    case LightingCommand::BodyOff:
+        s.LightSwitch = 0;
+        return;
+    }
+}
+
+LightingView RefreshView(SettingsImage& s)
+{
+    LightingView view;
+    if (s.LightCustom == 0) {
+        // A negative index would reach outside the swatches as surely as 26.
+        if (s.LightPreset < 0 || s.LightPreset >= kPresetCount)
+            s.LightPreset = 0;
+        view.markedSwatch = s.LightPreset;
+    }
+    view.colour = s.LightColour;
+    view.red = ChannelOf(s.LightColour, Channel::Red);
+    view.green = ChannelOf(s.LightColour, Channel::Green);
+    view.blue = ChannelOf(s.LightColour, Channel::Blue);
+    view.brightness = s.LightBrightness;
+    view.frequency = s.LightFrequency;
+    view.markedMode = s.LightMode >= 1 && s.LightMode <= 5 ? s.LightMode : 0;
+    view.bodyOn = s.LightSwitch == 1;
+    return view;
+}
+
+unsigned SliderOf(Channel c)
+{
+    return kRedSliderId + static_cast<unsigned>(c);
+}
+
+unsigned BoxOf(Channel c)
+{
+    return kRedBoxId + static_cast<unsigned>(c);
+}
+
+bool ChannelOfSlider(unsigned id, Channel& c)
+{
+    if (id < kRedSliderId || id > kBlueSliderId)
+        return false;
+    c = static_cast<Channel>(id - kRedSliderId);
+    return true;
+}
+
+bool ChannelOfBox(unsigned id, Channel& c)
+{
+    if (id < kRedBoxId || id > kBlueBoxId)
+        return false;
+    c = static_cast<Channel>(id - kRedBoxId);
+    return true;
+}
+
+SliderEffect ApplySliderMove(SettingsImage& s, unsigned sliderId, int v)
+{
+    Channel c{};
+    if (ChannelOfSlider(sliderId, c)) {
+        s.LightColour = WithChannel(s.LightColour, c, static_cast<std::uint8_t>(v));
+        s.LightCustom = 1;
+        return SliderEffect::Colour;
+    }
+    if (sliderId == kBrightnessSliderId) {
+        s.LightBrightness = v;
+        return SliderEffect::Brightness;
+    }
+    if (sliderId == kFrequencySliderId) {
+        s.LightFrequency = v;
+        return SliderEffect::Frequency;
+    }
+    return SliderEffect::None;
+}
+
+void ApplyColourBox(SettingsImage& s, Channel c, int value)
+{
+    s.LightColour = WithChannel(s.LightColour, c, static_cast<std::uint8_t>(value));
+}
+
+void ApplyWheelPick(SettingsImage& s, std::uint32_t colour)
+{
+    s.LightColour = colour & 0xFFFFFFu;
+    s.LightCustom = 1;
+}
+
+const std::vector<HintArea>& LightingHintAreas()
+{
+    using namespace lighting;
+    static const std::vector<HintArea> areas = {
+        {kMode4, 24},       {kMode3, 25},           {kMode2, 26},
+        {kMode1, 27},       {kFrequencySlider, 28}, {kBrightnessSlider, 29},
+        {kBodyOn, 30},      {kBodyOff, 31},         {kRedSlider, 32},
+        {kGreenSlider, 32}, {kBlueSlider, 32},      {kMode5, 53},
+    };
+    return areas;
+}
+
+std::vector<int> HintCodesAt(int x, int y)
+{
+    std::vector<int> codes;
+    for (const HintArea& area : LightingHintAreas()) {
+        const Rect& r = area.rect;
+        if (x >= r.left - 1 && x < r.right + 1 && y >= r.top - 1 && y < r.bottom + 1)
+            codes.push_back(area.code);
+    }
+    return codes;
+}
+
+} // namespace k47

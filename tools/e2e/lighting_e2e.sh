@@ -1,0 +1,235 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# End-to-end tests of the lighting page: K47MouseDriver under Wine with the
+# virtual K47; clicks on the page, then apply, then what reached the mouse
+# (the trace) and what the profile file keeps.
+#
+# Usage: lighting_e2e.sh CASE DIST_DIR ARTEFACT_DIR
+# CASE: brightness_off mode5_body colour screens_en screens_zh
+set -euo pipefail
+source "$(dirname "$0")/app_lib.sh"
+
+lighting_case=$1
+app_setup "lighting_$1" "$2" "$3"
+
+# The page lies at (15, 128) of the main window.
+page_click() { e2e_click "$MAIN" $((15 + $1)) $((128 + $2)); }
+page_move() { xdotool mousemove --window "$MAIN" $((15 + $1)) $((128 + $2)); }
+
+# Centres of the page's controls, and points of their faces that a mark
+# turns golden (clear of captions and edges).
+MODE1=(238 111) MARK1=(238 105)
+MODE2=(238 77) MARK2=(238 70)
+MODE3=(424 44) MARK3=(424 38)
+MODE4=(253 44) MARK4=(253 38)
+MODE5=(597 44) MARK5=(597 38)
+BODY_ON=(223 143) MARK_ON=(223 138)
+BODY_OFF=(350 143) MARK_OFF=(350 138)
+SWATCH5=(354 272) MARK_SWATCH5=(340 272)
+RED_BOX=(725 282)
+WHEEL=(850 300)
+
+set_language() { # 00000000 Simplified Chinese, 02000000 English
+    wine_reg add 'HKLM\Software\ORVEK\K47\LANGUAGE' /v Language /t REG_BINARY /d "$1" /f \
+        >/dev/null
+}
+
+open_page() {
+    e2e_click "$MAIN" 290 103
+    wait_pixel lighting_tab $((MX + 290)) $((MY + 95)) is_golden 15
+}
+
+# wait_golden X Y: waits until the page point shows a marked (golden) face.
+wait_golden() {
+    wait_pixel marked $((MX + 15 + $1)) $((MY + 128 + $2)) is_golden 15
+}
+
+# The hint strip of the main window: hint_before, then after the pointer has
+# moved, wait_hint waits until the strip shows something else.
+hint_before() { import -window "$MAIN" -crop 745x30+67+598 "$E2E_ARTEFACTS/strip_before.png"; }
+wait_hint() {
+    local end=$(($(date +%s) + 20)) diff=0
+    while [ "$(date +%s)" -le "$end" ]; do
+        import -window "$MAIN" -crop 745x30+67+598 "$E2E_ARTEFACTS/strip_now.png"
+        diff=$(compare -metric AE "$E2E_ARTEFACTS/strip_before.png" \
+               "$E2E_ARTEFACTS/strip_now.png" null: 2>&1 || true)
+        [ "${diff%% *}" -gt 30 ] 2>/dev/null && return 0
+        sleep 0.2
+    done
+    e2e_fail "the hint strip did not change ($diff)"
+}
+
+# The profile file's time of change, to the nanosecond.
+stamp() { stat -c %.9Y "$dist/Profile/Profile1.cfg" 2>/dev/null || true; }
+
+# apply N: applies and waits for the Nth transfer to have reached the mouse
+# and the profile to be saved.
+apply() {
+    local before
+    before=$(stamp)
+    apply_again "$1"
+    local end=$(($(date +%s) + 30))
+    until [ "$(stamp)" != "$before" ]; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "Profile1.cfg not saved after transfer $1"
+        sleep 0.2
+    done
+}
+
+# last_fields CMD: the decoded fields of the last trace line of CMD, "k=v" a line.
+last_fields() {
+    /usr/bin/python3 - "$TRACE" "$1" <<'PY'
+import json, sys
+last = None
+for line in open(sys.argv[1], encoding="utf-8"):
+    line = line.strip()
+    if line:
+        obj = json.loads(line)
+        if obj.get("cmd") == sys.argv[2]:
+            last = obj
+for k, v in (last or {}).items():
+    print(f"{k}={v}")
+PY
+}
+expect_field() { # CMD FIELD VALUE
+    local got
+    got=$(last_fields "$1" | sed -n "s/^$2=//p")
+    [ "$got" = "$3" ] || e2e_fail "$1 $2 is '$got', not '$3'"
+}
+
+# saved INDEX: the 32-bit setting at byte offset INDEX of Profile1.cfg.
+saved() {
+    od -An -t d4 -j "$1" -N 4 "$dist/Profile/Profile1.cfg" | tr -d ' '
+}
+
+run_brightness_off() {
+    set_language 02000000
+    start_main
+    open_page
+    page_click "${MODE1[@]}"
+    wait_golden "${MARK1[@]}"
+    # The brightness track's left end: 0.
+    page_click 460 106
+    e2e_shot mode1_brightness0
+    apply 1
+    # Mode 1 with brightness 0 goes to the mouse as off.
+    expect_field light_mode mode 0
+    expect_field light_mode level 0
+    expect_field light_mode param 0
+    expect_field light_switch switch 128
+    [ "$(saved 22100)" = 1 ] || e2e_fail "saved mode $(saved 22100)"
+    [ "$(saved 22112)" = 0 ] || e2e_fail "saved brightness $(saved 22112)"
+    # Brightness 10 at the right end: mode 1 at that level.
+    page_click 602 106
+    apply 2
+    expect_field light_mode mode 1
+    expect_field light_mode level 10
+    expect_field light_mode param 1
+    [ "$(saved 22112)" = 10 ] || e2e_fail "saved brightness $(saved 22112)"
+    # The frequency slider's left end is 0, which mode 2 sends as it is.
+    page_click "${MODE2[@]}"
+    page_click 460 72
+    apply 3
+    expect_field light_mode mode 2
+    expect_field light_mode level 0
+    [ "$(saved 22116)" = 0 ] || e2e_fail "saved frequency $(saved 22116)"
+}
+
+run_mode5_body() {
+    set_language 02000000
+    start_main
+    open_page
+    page_click "${MODE5[@]}"
+    wait_golden "${MARK5[@]}"
+    page_click "${BODY_OFF[@]}"
+    wait_golden "${MARK_OFF[@]}"
+    page_click "${BODY_ON[@]}"
+    wait_golden "${MARK_ON[@]}"
+    e2e_shot mode5_body_on
+    apply 1
+    # The switch stays on in the profile but goes to the mouse as off.
+    expect_field light_switch switch 0
+    expect_field light_mode mode 0
+    [ "$(saved 22092)" = 1 ] || e2e_fail "saved body switch $(saved 22092)"
+    [ "$(saved 22100)" = 5 ] || e2e_fail "saved mode $(saved 22100)"
+    # Mode 4 with the body light on: the switch on again.
+    page_click "${MODE4[@]}"
+    apply 2
+    expect_field light_switch switch 128
+    expect_field light_mode mode 4
+}
+
+run_colour() {
+    set_language 02000000
+    start_main
+    open_page
+    page_click "${SWATCH5[@]}"
+    wait_golden "${MARK_SWATCH5[@]}"
+    apply 1
+    expect_field light_colour red 39
+    expect_field light_colour green 249
+    expect_field light_colour blue 0
+    [ "$(saved 22084)" = $((0x00F927)) ] || e2e_fail "saved colour $(saved 22084)"
+    [ "$(saved 22088)" = 0 ] || e2e_fail "saved custom $(saved 22088)"
+    [ "$(saved 22096)" = 5 ] || e2e_fail "saved preset $(saved 22096)"
+    # 128 typed into the red box; the swatch stays the preset.
+    page_click "${RED_BOX[@]}"
+    xdotool key End BackSpace BackSpace BackSpace BackSpace 1 2 8
+    e2e_shot red_128
+    apply 2
+    expect_field light_colour red 128
+    expect_field light_colour green 249
+    [ "$(saved 22088)" = 0 ] || e2e_fail "saved custom after typing $(saved 22088)"
+    # The wheel gives the mouse the colour drawn under the pointer.
+    e2e_shot before_wheel
+    local r g b
+    read -r r g b < <(e2e_pixel before_wheel $((MX + 15 + WHEEL[0])) $((MY + 128 + WHEEL[1])))
+    page_click "${WHEEL[@]}"
+    apply 3
+    expect_field light_colour red "$r"
+    expect_field light_colour green "$g"
+    expect_field light_colour blue "$b"
+    [ "$(saved 22088)" = 1 ] || e2e_fail "saved custom after the wheel $(saved 22088)"
+    e2e_shot after_wheel
+}
+
+# Every mode, each with its button's hint, and the colour states.
+screens() {
+    start_main
+    open_page
+    local n point mark
+    for n in 1 2 3 4 5; do
+        point="MODE$n[@]"
+        mark="MARK$n[@]"
+        hint_before
+        page_click "${!point}"
+        wait_golden "${!mark}"
+        wait_hint
+        e2e_shot "mode$n"
+    done
+    page_click "${SWATCH5[@]}"
+    wait_golden "${MARK_SWATCH5[@]}"
+    hint_before
+    page_click "${BODY_OFF[@]}"
+    wait_golden "${MARK_OFF[@]}"
+    wait_hint
+    e2e_shot preset_body_off
+    page_click "${WHEEL[@]}"
+    # The sliders are windows of their own: the page sees the pointer on
+    # their one-pixel margin.
+    hint_before
+    page_move 500 98
+    wait_hint
+    e2e_shot custom_brightness_hint
+}
+
+run_screens_en() {
+    set_language 02000000
+    screens
+}
+
+run_screens_zh() {
+    set_language 00000000
+    screens
+}
+
+"run_$lighting_case"

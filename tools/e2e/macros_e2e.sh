@@ -1,0 +1,346 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# End-to-end tests of the macro page of K47MouseDriver under Wine: keys
+# pressed with xdotool are recorded through the keyboard hook, the macro
+# library in "Macro.cfg" shows what was stored, and the virtual K47's trace
+# what reached the mouse once the macro is on a button.
+#
+# Usage: macros_e2e.sh CASE DIST_DIR ARTEFACT_DIR
+# CASE: record editor chinese
+set -euo pipefail
+source "$(dirname "$0")/app_lib.sh"
+
+case_arg=$1
+# The registry of the program's own prefix (the build folder's), for the
+# reset below and every query.
+build_dir=$(cd "$2" && pwd)
+while [ "$build_dir" != / ] && [ ! -f "$build_dir/CMakeCache.txt" ]; do build_dir=$(dirname "$build_dir"); done
+export K47_WINEPREFIX=${K47_WINEPREFIX:-$build_dir/wineprefix}
+app_setup "macros_$1" "${@:2}"
+# No settings left by an earlier case: the delete can miss while that case's
+# wine server is still going away.
+for _ in $(seq 1 50); do
+    wine_reg query 'HKLM\Software\ORVEK\K47' >/dev/null 2>&1 || break
+    wine_reg delete 'HKLM\Software\ORVEK\K47' /f >/dev/null 2>&1 || sleep 0.2
+done
+# An empty library: truncating alone would keep what an earlier run stored.
+rm -f "$dist/Macro.cfg"
+truncate -s 2052000 "$dist/Macro.cfg"
+
+# Page client points to main window points: the page sits at (15, 128).
+# The pointer arrives first, so that the button it leaves lets the capture of
+# its hover look go before the click.
+page_click() {
+    local x=$((15 + $1)) y=$((128 + $2))
+    xdotool mousemove --window "$MAIN" "$x" "$y"
+    sleep 0.2
+    xdotool mousemove --window "$MAIN" $((x + 1)) "$y" click 1
+}
+page_point() { echo $((15 + $1)) $((128 + $2)); }
+# Controls of the page by their rectangles' centres.
+click_record() { page_click 841 37; }
+click_new_macro() { page_click 46 426; }
+click_delete_macro() { page_click 98 426; }
+click_insert_event() { page_click 376 426; }
+click_delete_event() { page_click 409 426; }
+click_modify_event() { page_click 442 426; }
+click_delay_box() { page_click 652 67; }
+click_key_option() { page_click 652 348; }
+click_pause_option() { page_click 652 397; }
+click_key_ok() { page_click 872 372; }
+click_pause_ok() { page_click 872 423; }
+# Entry N (from 0) of the macro and event lists, 18 pixels a row.
+click_macro() { page_click 120 $((89 + 9 + 18 * $1)); }
+click_event() { page_click 420 $((51 + 9 + 18 * $1)); }
+
+is_blue() { read -r r g b <<<"$1"; [ "$b" -gt 90 ] && [ "$r" -lt 80 ]; }
+# choose_english: the language menu's second row.
+choose_english() {
+    local menu before
+    before=$(program_nameless)
+    e2e_click "$MAIN" 36 626
+    menu=$(find_menu 20 "$before")
+    [ -n "$menu" ] || e2e_fail "no language menu"
+    # The flag beside the menu button turns British, blue in its corner; a
+    # click the new menu is not ready for yet is given again.
+    local attempt
+    for attempt in 1 2 3 4 5 6 7 8 9 10; do
+        xdotool mousemove --window "$menu" 58 39 sleep 0.3 mousemove --window "$menu" 59 39 click 1
+        sleep 1
+        e2e_shot english
+        is_blue "$(e2e_pixel english $((MX + 29)) $((MY + 594)))" && return 0
+    done
+    e2e_fail "English was not chosen"
+}
+
+# open_macro_page [chinese]: the program started, English chosen unless
+# asked for Chinese, the macro tab shown.
+open_macro_page() {
+    start_main
+    [ "${1:-}" = chinese ] || choose_english
+    e2e_click "$MAIN" 478 103
+    # The record button's caption colour shows on the page.
+    wait_pixel macro_page $((MX + 15 + 841)) $((MY + 128 + 37)) is_not_black 30
+}
+
+# slot N: one slot of Macro.cfg as "id repeat count name events...", events
+# as press:KEY, release:KEY, pause:MS; "free" for an unused slot.
+slot() {
+    /usr/bin/python3 - "$dist/Macro.cfg" "$1" <<'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+k = int(sys.argv[2])
+s = data[4104 * k:4104 * (k + 1)]
+size, tag, ident, _, repeat, count = struct.unpack_from("<6I", s, 0)
+if size < 108 and tag >> 16 != 0xE8E8:
+    print("free")
+    sys.exit()
+name = s[4024:4104].decode("utf-16-le").split("\0")[0]
+kinds = {0xC0: "press", 0xE0: "release", 0xA0: "pause"}
+events = []
+for w in struct.unpack_from("<%dI" % count, s, 24):
+    kind = kinds.get(w >> 24, "other")
+    value = w & 0xFFFFFF
+    events.append("%s:%s" % (kind, value if kind == "pause" else "%02X" % value))
+print("%08X %d %d %s %s" % (ident, repeat, count, name.replace(" ", "_"), " ".join(events)))
+PY
+}
+# The events of slot N with every pause written as pause:T.
+shape() { slot "$1" | cut -d' ' -f5- | sed -E 's/pause:[0-9]+/pause:T/g'; }
+
+# wait_slot N REGEX [TIMEOUT_S]: waits until slot N matches.
+wait_slot() {
+    local n=$1 pattern=$2 timeout=${3:-20} end
+    end=$(($(date +%s) + timeout))
+    while [ "$(date +%s)" -le "$end" ]; do
+        if slot "$n" | grep -Eq -- "$pattern"; then return 0; fi
+        sleep 0.2
+    done
+    e2e_fail "slot $n is '$(slot "$n")', not /$pattern/"
+}
+
+# Keys as the keyboard gives them, one event at a time, so that the page
+# handles each before the next comes.
+keys() {
+    local k
+    for k in "$@"; do
+        xdotool "$k"
+        sleep 0.15
+    done
+}
+type_ab() { xdotool keydown a; sleep 0.15; xdotool keyup a; sleep 0.15; xdotool keydown b; sleep 0.15; xdotool keyup b; sleep 0.15; }
+
+# A new macro named NAME: the rename box opens at once on "New Macro".
+new_macro() {
+    click_new_macro
+    sleep 0.5
+    xdotool key ctrl+a
+    xdotool type --delay 40 "$1"
+    xdotool key Return
+}
+
+record_ab() {
+    click_record
+    wait_pixel recording $((MX + 15 + 790)) $((MY + 128 + 37)) is_not_black 10
+    sleep 0.3
+    type_ab
+    click_record
+}
+
+run_record() {
+    open_macro_page
+    e2e_shot page_empty
+    new_macro Combo
+    e2e_shot renamed
+    # A down, A up, B down, B up with the delay box clear: pauses between.
+    record_ab
+    wait_slot 0 'Combo'
+    [ "$(shape 0)" = "press:41 pause:T release:41 pause:T press:42 pause:T release:42" ] ||
+        e2e_fail "recorded $(slot 0)"
+    [ "$(slot 0 | cut -d' ' -f2)" = 1 ] || e2e_fail "repeat $(slot 0)"
+    e2e_shot recorded_timed
+
+    # Auto-repeat: the key held down gives one press.
+    click_record
+    sleep 0.5
+    xdotool keydown a
+    sleep 0.1
+    xdotool keydown a
+    sleep 0.1
+    xdotool keydown a
+    sleep 0.1
+    xdotool keyup a
+    sleep 0.3
+    click_record
+    wait_slot 0 'press:41 pause:[0-9]+ release:41$'
+
+    # The delay box set: the same keys without pauses.
+    click_delay_box
+    record_ab
+    wait_slot 0 'Combo press:41 release:41 press:42 release:42$'
+    e2e_shot recorded_untimed
+
+    # The drawn mouse buttons while recording: left, then right.
+    click_record
+    sleep 0.3
+    page_click 731 235
+    page_click 807 235
+    click_record
+    wait_slot 0 'press:01 release:01 press:02 release:02$'
+    # And the keys again for the button.
+    record_ab
+    wait_slot 0 'Combo press:41 release:41 press:42 release:42$'
+
+    # On the forward side button (3) of profile 1, read again by switching
+    # profiles, then applied: the mouse gets the four key events.
+    local id
+    id=$(slot 0 | cut -d' ' -f1)
+    cp "$dist/Profile/Profile1.cfg" "$dist/Profile/Profile2.cfg"
+    /usr/bin/python3 - "$dist/Profile/Profile1.cfg" "$id" <<'PY'
+import struct, sys
+path, ident = sys.argv[1], int(sys.argv[2], 16)
+data = bytearray(open(path, "rb").read())
+button = 4 + 3 * 3144                         # the fourth record of the settings image
+struct.pack_into("<i", data, button, 6)       # macro
+struct.pack_into("<I", data, button + 4, ident)
+name = "Combo".encode("utf-16-le") + b"\0\0"
+data[button + 544:button + 544 + len(name)] = name
+open(path, "wb").write(bytes(data))
+PY
+    e2e_click "$MAIN" 475 621
+    e2e_click "$MAIN" 378 621
+    e2e_click "$MAIN" 880 611
+    e2e_wait_trace '"cmd":"macro".*"events"' 60
+    e2e_wait_trace '"dir":"arrived"' 60
+    grep '"events"' "$TRACE" | tail -n1 |
+        grep -q '"events":\[{"press":65},{"release":65},{"press":66},{"release":66}\]' ||
+        e2e_fail "the mouse got $(grep '"events"' "$TRACE" | tail -n1)"
+    grep '"events"' "$TRACE" | tail -n1 | grep -q '"repeat":1' ||
+        e2e_fail "repeat: $(grep '"events"' "$TRACE" | tail -n1)"
+
+    # A macro on a button cannot be deleted: the message, and the slot stays.
+    local before
+    before=$(slot 0)
+    click_macro 0
+    click_delete_macro
+    local dlg
+    dlg=$(e2e_wait_window "OrvekK470InfoDlg" 30)
+    import -window "$dlg" "$E2E_ARTEFACTS/in_use.png"
+    e2e_shot in_use_page
+    xdotool key --window "$dlg" Return
+    e2e_wait_no_window "OrvekK470InfoDlg" 15
+    [ "$(slot 0)" = "$before" ] || e2e_fail "the macro in use changed: $(slot 0)"
+}
+
+# One event of slot 0, counted from 1.
+event_of() { slot 0 | cut -d' ' -f$((4 + $1)); }
+
+run_editor() {
+    open_macro_page
+    new_macro Edit
+    record_ab
+    wait_slot 0 '^[0-9A-F]+ 1 7 Edit press:41 pause:[0-9]+ release:41'
+    local p1
+    p1=$(event_of 2 | cut -d: -f2)
+
+    # A pause of 300 ms inserted with the release of A selected, right after a
+    # pause: that pause grows instead of a new entry.
+    click_event 2
+    click_insert_event
+    click_pause_option
+    sleep 0.3
+    xdotool type --delay 60 300
+    e2e_shot pause_typed
+    click_pause_ok
+    wait_slot 0 "^[0-9A-F]+ 1 7 Edit press:41 pause:$((p1 + 300)) release:41"
+
+    # A key caught by the editor: C before the first entry.
+    click_event 0
+    click_insert_event
+    click_key_option
+    sleep 0.3
+    xdotool keydown c
+    sleep 0.15
+    xdotool keyup c
+    sleep 0.3
+    e2e_shot key_caught
+    click_key_ok
+    wait_slot 0 "^[0-9A-F]+ 1 9 Edit press:43 release:43 press:41 pause:$((p1 + 300)) release:41"
+    e2e_shot inserted
+
+    # A pause cannot go to the top: nothing changes.
+    click_event 0
+    click_insert_event
+    click_pause_option
+    sleep 0.3
+    xdotool type --delay 60 55
+    click_pause_ok
+    sleep 1
+    slot 0 | grep -q '^[0-9A-F]* 1 9 Edit press:43' || e2e_fail "a pause went to the top: $(slot 0)"
+
+    # The repeat box: 0 becomes 1 within two seconds, 70000 becomes 65533,
+    # and both are stored.
+    page_click 872 95
+    xdotool key ctrl+a BackSpace
+    xdotool type 0
+    wait_slot 0 '^[0-9A-F]+ 1 9 ' 10
+    e2e_shot repeat_zero_fixed
+    page_click 872 95
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 60 70000
+    wait_slot 0 '^[0-9A-F]+ 65533 9 ' 10
+    sleep 2.5
+    e2e_shot repeat_capped
+
+    # Rename in place: the new name is stored.
+    xdotool mousemove --window "$MAIN" $((15 + 120)) $((128 + 98))
+    sleep 0.2
+    xdotool click --repeat 2 --delay 80 1
+    sleep 0.5
+    xdotool key ctrl+a
+    xdotool type --delay 40 Renamed
+    e2e_shot renaming
+    xdotool key Return
+    wait_slot 0 ' Renamed press:43'
+
+    # Delete every event: each deletion that leaves entries stores them; the
+    # last one stores nothing, so the macro keeps its last event.
+    local i
+    for i in $(seq 1 9); do
+        click_event 0
+        click_delete_event
+    done
+    sleep 1
+    e2e_shot events_deleted
+    wait_slot 0 '^[0-9A-F]+ 65533 1 Renamed release:42$'
+
+    # The game menu, English, and a pick: another game's empty list.
+    page_click 176 59
+    sleep 1
+    e2e_shot game_menu
+    local menu
+    menu=$(find_menu 10 "")
+    [ -n "$menu" ] || e2e_fail "no game menu"
+    xdotool mousemove --window "$menu" 60 $((24 * 2 + 12)) mousemove --window "$menu" 61 $((24 * 2 + 12))
+    xdotool click 1
+    sleep 1
+    e2e_shot game_3
+}
+
+run_chinese() {
+    open_macro_page chinese
+    e2e_shot chinese_page
+    new_macro Zh
+    record_ab
+    wait_slot 0 ' Zh press:41'
+    click_record
+    sleep 0.5
+    e2e_shot chinese_recording
+    click_record
+    page_click 176 59
+    sleep 1
+    e2e_shot chinese_game_menu
+}
+
+"run_$case_arg"
+echo "PASS $case_arg"
