@@ -30,8 +30,8 @@
 #include "framework/key_route.h"
 #include "framework/msg.h"
 #include "framework/wide_text.h"
-#include "pages/model/version_texts.h"
 #include "geometry/layout.h"
+#include "pages/model/version_texts.h"
 #include "resources/resource_ids.h"
 
 #include <array>
@@ -375,6 +375,15 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         }
         return CDialog::WndProc(msg, wp, lp);
     case WM_HELP:
+        return TRUE;
+    case WM_ENDSESSION:
+        // The system may end the process without destroying the pages.
+        if (wp)
+            SaveStatisticsNow();
+        return 0;
+    case WM_POWERBROADCAST:
+        if (wp == PBT_APMSUSPEND)
+            SaveStatisticsNow();
         return TRUE;
     case WM_CLOSE:
         OnClose();
@@ -756,6 +765,12 @@ LRESULT CK47MouseDriverDlg::OnHookButton(WPARAM wp, LPARAM lp)
     else if (action.kind == PcAction::Kind::Open)
         Need(m_services.shell).Open(action.path);
     return 1;
+}
+
+void CK47MouseDriverDlg::SaveStatisticsNow()
+{
+    if (CStsDlg* statistics = m_pages.Get<CStsDlg>(PageId::Statistics))
+        statistics->SaveStatisticsNow();
 }
 
 LRESULT CK47MouseDriverDlg::OnHookInput(WPARAM wp, LPARAM lp)

@@ -100,6 +100,8 @@ private:
     void ReinstallHooks();
     LRESULT OnHookButton(WPARAM wp, LPARAM lp);
     LRESULT OnHookInput(WPARAM wp, LPARAM lp);
+    // Counters to the registry before the session ends or the machine sleeps.
+    void SaveStatisticsNow();
     LRESULT OnShowHint(LPARAM lp);
     LRESULT OnSettingDone();
     LRESULT OnSettingFailed();

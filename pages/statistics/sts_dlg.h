@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The statistics and trophies page.
+// The statistics and trophies page: button presses, wheel notches and
+// pointer travel counted across runs, and the trophy level they reach.
 
+#include "controls/gdi_bitmap_btn.h"
 #include "pages/common/skin_page.h"
+#include "pages/model/statistics_book.h"
+#include "pages/model/statistics_levels.h"
+#include "pages/statistics/cursor_sampler.h"
 
 #include <cstdint>
 
@@ -11,12 +16,50 @@ namespace k47 {
 class CStsDlg : public CSkinPage {
 public:
     CStsDlg();
+    // A page that works with services of its own before any host hands them over.
+    explicit CStsDlg(const Services& services);
 
-    // Button presses and wheel notches the main window passed on this run.
-    std::uint64_t m_nEvents = 0;
+    // Writes the counters at once when they changed, without a message: for
+    // the end of the session and a suspend, after which the process may not
+    // come to destroy the page.
+    void SaveStatisticsNow();
+
+    const StatisticsBook& Book() const { return m_book; }
+    std::int32_t ShownLevel() const { return m_nShownLevel; }
+    const CGDIBitmapBtn& LargeTrophy() const { return m_btnTrophy; }
+    const CGDIBitmapBtn& SmallTrophy(int k) const { return m_btnSmall[k]; }
+    const CGDIBitmapBtn& ProgressBar() const { return m_btnProgress; }
+    const CGDIBitmapBtn& ResetButton() const { return m_btnReset; }
+
+    enum : UINT_PTR { kDistanceTimer = 1, kSaveTimer = 2 };
+    static constexpr UINT kDistanceRefreshMs = 5000;
 
 protected:
+    BOOL OnInitDialog() override;
     LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+    bool OnCommand(WPARAM wp, LPARAM lp) override;
+    void PaintContent(HDC dc) override;
+
+private:
+    void CreateControls();
+    // The level's trophy pictures, lit small trophies and progress bar, when
+    // the level shown is not the one reached.
+    void ShowLevel();
+    void ShowLargeTrophy(std::int32_t level);
+    void ShowProgressBar(std::int32_t level);
+    void Reset();
+    void ShowHint(POINT at);
+    void OnDestroy();
+
+    StatisticsBook m_book;
+    std::int32_t m_nShownLevel = kNoShownLevel;
+    CGDIBitmapBtn m_btnTrophy;
+    CGDIBitmapBtn m_btnSmall[kTrophyLevels];
+    CGDIBitmapBtn m_btnProgress;
+    CGDIBitmapBtn m_btnReset;
+    CFont m_fontNumbers;
+    HWND m_hHintTarget = nullptr;
+    CursorSampler m_sampler;
 };
 
 } // namespace k47

@@ -236,6 +236,25 @@ run_language() {
         sleep 0.2
     done
     e2e_shot english
+    # The next start shows the saved language's flag from the beginning.
+    local l t r b flag
+    read -r l t r b < <(e2e_rect main.language_picture)
+    flag="$((r - l))x$((b - t))+$l+$t"
+    import -window "$MAIN" -crop "$flag" "$E2E_ARTEFACTS/flag_chosen.png"
+    wait_no_balloon 60
+    tray_menu_pick 3 4
+    wait_app_end 30
+    start_main
+    end=$(($(date +%s) + 30))
+    local diff=1
+    while [ "$(date +%s)" -le "$end" ]; do
+        import -window "$MAIN" -crop "$flag" "$E2E_ARTEFACTS/flag_restarted.png"
+        diff=$(compare -metric AE "$E2E_ARTEFACTS/flag_chosen.png" \
+               "$E2E_ARTEFACTS/flag_restarted.png" null: 2>&1 || true)
+        [ "${diff%% *}" = 0 ] && break
+        sleep 0.2
+    done
+    [ "${diff%% *}" = 0 ] || e2e_fail "the restart does not show the saved language's flag ($diff)"
 }
 
 run_unplug() {

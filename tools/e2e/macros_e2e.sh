@@ -227,8 +227,15 @@ PY
     dlg=$(e2e_wait_window "OrvekK470InfoDlg" 30)
     import -window "$dlg" "$E2E_ARTEFACTS/in_use.png"
     e2e_shot in_use_page
-    xdotool key --window "$dlg" Return
-    e2e_wait_no_window "OrvekK470InfoDlg" 15
+    # OK ends the message; the window found first may be replaced while it
+    # maps, so each try looks it up again.
+    local end=$(($(date +%s) + 15))
+    while dlg=$(xdotool search --onlyvisible --name '^OrvekK470InfoDlg$' 2>/dev/null | head -n1) &&
+        [ -n "$dlg" ]; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "the message stays"
+        e2e_click_on "$dlg" info.ok >/dev/null 2>&1 || true
+        sleep 0.3
+    done
     [ "$(slot 0)" = "$before" ] || e2e_fail "the macro in use changed: $(slot 0)"
 }
 

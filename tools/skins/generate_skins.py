@@ -143,6 +143,98 @@ def outline(draw, rect, theme):
     draw.rectangle([l, t, r - 1, b - 1], fill=rgb("#15181c"), outline=colour(theme, "edge"))
 
 
+# Trophy metals by level: bronze, silver, gold, and red gold for the top.
+TROPHY_TIERS = [
+    (range(0, 4), {"face": "#cd7f32", "dark": "#7a4a1c", "light": "#f0b27a"}),
+    (range(4, 8), {"face": "#c0c6cc", "dark": "#6e767e", "light": "#f4f6f8"}),
+    (range(8, 12), {"face": "#f4c45a", "dark": "#a8741a", "light": "#fff0b0"}),
+    (range(12, 13), {"face": "#e0463a", "dark": "#7a140e", "light": "#ffd0a0"}),
+]
+TROPHY_DIM = {"face": "#3a4049", "dark": "#262a31", "light": "#4c545e"}
+TROPHY_LEVEL_STARTS = [0, 100000, 500000, 1000000, 1500000, 2000000, 2500000, 3000000,
+                       4000000, 5000000, 6000000, 8000000, 10000000]
+
+
+def trophy_metal(level):
+    for levels, metal in TROPHY_TIERS:
+        if level in levels:
+            return metal
+    return TROPHY_DIM
+
+
+def cup(draw, rect, metal, label=None):
+    """A trophy cup filling rect: bowl with handles, a star, stem, base and a
+    plinth that carries the label."""
+    import math
+    l, t, r, b = rect
+    w, h = r - l, b - t
+    cx = l + w / 2
+    face, dark, light = rgb(metal["face"]), rgb(metal["dark"]), rgb(metal["light"])
+    top = t + 0.06 * h
+    rx, ry = 0.30 * w, 0.40 * h
+    bowl = [(cx - rx, top)]
+    for i in range(0, 19):
+        a = math.pi * i / 18
+        bowl.append((cx - rx * math.cos(a), top + ry * math.sin(a)))
+    bowl.append((cx + rx, top))
+    thick = max(1, round(w / 24))
+    # Handles first, so the bowl covers their inner ends.
+    draw.arc([l + 0.06 * w, top + 0.02 * h, cx - rx + 0.12 * w, top + 0.26 * h], 90, 270,
+             fill=dark, width=thick + 1)
+    draw.arc([cx + rx - 0.12 * w, top + 0.02 * h, r - 0.06 * w, top + 0.26 * h], 270, 90,
+             fill=dark, width=thick + 1)
+    draw.polygon(bowl, fill=face, outline=dark)
+    draw.line([(cx - rx, top), (cx + rx, top)], fill=light, width=thick)
+    draw.line([(cx - rx * 0.62, top + 0.06 * h), (cx - rx * 0.55, top + ry * 0.7)], fill=light,
+              width=thick)
+    # A five-pointed star on the bowl.
+    sr, sy = 0.11 * w, top + ry * 0.42
+    star = []
+    for i in range(10):
+        a = -math.pi / 2 + math.pi * i / 5
+        k = sr if i % 2 == 0 else sr * 0.45
+        star.append((cx + k * math.cos(a), sy + k * math.sin(a)))
+    draw.polygon(star, fill=light)
+    stem_top, stem_bottom = top + ry - 1, t + 0.74 * h
+    draw.rectangle([cx - 0.05 * w, stem_top, cx + 0.05 * w, stem_bottom], fill=dark)
+    draw.rectangle([cx - 0.2 * w, stem_bottom, cx + 0.2 * w, t + 0.80 * h], fill=face,
+                   outline=dark)
+    draw.rectangle([cx - 0.3 * w, t + 0.80 * h, cx + 0.3 * w, b - 1], fill=dark,
+                   outline=face)
+    if label:
+        size = max(8, round(0.17 * h))
+        draw.text((cx, (t + 0.80 * h + b) / 2), label, fill=light, font=font(size, True),
+                  anchor="mm")
+
+
+def draw_trophy(picture, theme):
+    """The large trophy of one level over the stretch of the page it covers."""
+    level = picture["level"]
+    pw, ph = picture["page_size"]
+    ox, oy = picture["at"]
+    w, h = picture["size"]
+    page = Image.new("RGB", (pw, ph), rgb(theme["body"]))
+    page_frame(ImageDraw.Draw(page), (pw, ph), theme)
+    image = page.crop((ox, oy, ox + w, oy + h))
+    draw = ImageDraw.Draw(image)
+    metal = trophy_metal(level)
+    # A glow behind the cup in the metal's colour, fading into the page.
+    glow = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    gd = ImageDraw.Draw(glow)
+    for i in range(12, 0, -1):
+        k = i / 12
+        gd.ellipse([w / 2 - 140 * k, 215 - 150 * k, w / 2 + 140 * k, 215 + 150 * k],
+                   fill=rgb(metal["dark"]) + (round(150 * (1 - k)),))
+    image = Image.alpha_composite(image.convert("RGBA"), glow).convert("RGB")
+    draw = ImageDraw.Draw(image)
+    cup(draw, (44, 80, w - 44, 350), metal)
+    draw.text((w / 2, 385), "LEVEL %d" % (level + 1), fill=rgb(metal["light"]),
+              font=font(24, True), anchor="mm")
+    draw.text((w / 2, 414), "from {:,}".format(TROPHY_LEVEL_STARTS[level]),
+              fill=colour(theme, "label"), font=font(13), anchor="mm")
+    return image
+
+
 def caption(draw, element, look):
     """A button's caption, in the colour of its style for the state."""
     l, t, r, b = element["rect"]
@@ -228,6 +320,11 @@ def draw_picture(picture, state, theme):
             minimise(draw, element["rect"], look)
         elif kind == "outline":
             outline(draw, element["rect"], theme)
+        elif kind == "cup":
+            level = element.get("level", -1)
+            lit = state == element.get("lit_state")
+            cup(draw, element["rect"], trophy_metal(level) if lit else TROPHY_DIM,
+                element.get("label"))
         elif kind == "swatch":
             swatch(draw, element, state)
         elif kind == "wheel":
@@ -554,6 +651,8 @@ def main(argv):
                 image = draw_icon(picture, 16)
             elif kind == "menu_row":
                 image = draw_menu_row(picture, state)
+            elif kind == "trophy":
+                image = draw_trophy(picture, theme)
             else:
                 image = draw_picture(picture, state, theme)
             assert image.size == tuple(picture["size"]), picture["name"]

@@ -1,0 +1,267 @@
+// SPDX-License-Identifier: MIT
+// The statistics page on real windows: counting what the main window passes
+// on, the level in the trophies, the reset, the hints, the sampler and the
+// saves.
+#include "pages/statistics/sts_dlg.h"
+
+#include "config/services.h"
+#include "fakes/memory_registry.h"
+#include "fakes/recording_message_box.h"
+#include "fakes/scoped_chinese_ui.h"
+#include "framework/window_test_support.h"
+#include "geometry/layout.h"
+#include "pages/model/statistics_store.h"
+#include "pages/page_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace k47 {
+namespace {
+
+class StsDlgTest : public ::testing::Test {
+protected:
+    StsDlgTest()
+    {
+        services.registry = &registry;
+        services.messages = &boxes;
+    }
+    void Store(const StatisticsCounters& counters) { SaveStatistics(registry, counters, nullptr); }
+    StatisticsCounters Stored()
+    {
+        StatisticsCounters counters;
+        LoadStatistics(registry, counters);
+        return counters;
+    }
+    std::unique_ptr<PageHarness<CStsDlg>> Open()
+    {
+        return std::make_unique<PageHarness<CStsDlg>>(services);
+    }
+    static int LitTrophies(const CStsDlg& page)
+    {
+        int lit = 0;
+        for (int k = 0; k < kTrophyLevels; ++k)
+            lit += page.SmallTrophy(k).GetCheck() ? 1 : 0;
+        return lit;
+    }
+
+    test::MemoryRegistry registry;
+    test::RecordingMessageBox boxes;
+    Services services;
+};
+
+TEST_F(StsDlgTest, CountsWhatTheMainWindowPassesOnAndDrawsIt)
+{
+    auto harness = Open();
+    CStsDlg& page = harness->page;
+    const PagePicture before = harness->Picture();
+    for (WPARAM code : {0x201, 0x201, 0x204, 0x207, 0x20A01, 0x20A00, 0x20A00})
+        harness->Post(WM_STATS_EVENT, code);
+    const StatisticsCounters& c = page.Book().Counters();
+    EXPECT_EQ(c.leftClicks, 2u);
+    EXPECT_EQ(c.rightClicks, 1u);
+    EXPECT_EQ(c.middleClicks, 1u);
+    EXPECT_EQ(c.scrollUps, 1u);
+    EXPECT_EQ(c.scrollDowns, 2u);
+    const PagePicture counted = harness->Picture();
+    EXPECT_GT(counted.Differences(before, RECT{167, 85, 242, 106}), 0);
+    EXPECT_GT(counted.Differences(before, RECT{167, 319, 242, 339}), 0);
+    // The numbers stay in their column.
+    EXPECT_EQ(counted.Differences(before, RECT{0, 0, 160, 452}), 0);
+
+    // A side button counts nothing and redraws nothing.
+    harness->Post(WM_STATS_EVENT, 0x1020B);
+    EXPECT_EQ(page.Book().Counters(), c);
+    EXPECT_EQ(harness->Picture().Differences(counted, RECT{0, 0, 926, 452}), 0);
+}
+
+TEST_F(StsDlgTest, TheHundredThousandthPressLightsTheSecondTrophy)
+{
+    Store(StatisticsCounters{99999, 0, 0, 0, 0, 0});
+    auto harness = Open();
+    CStsDlg& page = harness->page;
+    EXPECT_EQ(page.ShownLevel(), 0);
+    EXPECT_EQ(LitTrophies(page), 1);
+    EXPECT_TRUE(page.ProgressBar().GetCheck());
+    EXPECT_TRUE(page.LargeTrophy().GetCheck());
+
+    harness->Post(WM_STATS_EVENT, 0x8001);
+    EXPECT_EQ(page.Book().Level(), 1);
+    EXPECT_EQ(page.ShownLevel(), 1);
+    EXPECT_EQ(LitTrophies(page), 2);
+    EXPECT_TRUE(page.SmallTrophy(1).GetCheck());
+    EXPECT_FALSE(page.SmallTrophy(2).GetCheck());
+}
+
+TEST_F(StsDlgTest, SmallTrophiesFiveARow)
+{
+    auto harness = Open();
+    for (int k = 0; k < kTrophyLevels; ++k) {
+        SCOPED_TRACE(k);
+        RECT rc{};
+        ::GetWindowRect(harness->page.SmallTrophy(k).GetSafeHwnd(), &rc);
+        ::MapWindowPoints(nullptr, harness->page, reinterpret_cast<POINT*>(&rc), 2);
+        const int c = k % 5;
+        const int r = k / 5;
+        EXPECT_EQ(rc.left, 647 + 50 * c);
+        EXPECT_EQ(rc.top, 132 + 58 * r);
+        EXPECT_EQ(rc.right, 690 + 50 * c);
+        EXPECT_EQ(rc.bottom, 182 + 58 * r);
+    }
+}
+
+TEST_F(StsDlgTest, TenMillionNotchesLightEveryTrophy)
+{
+    Store(StatisticsCounters{0, 0, 0, 5000000, 4999999, 0});
+    auto harness = Open();
+    EXPECT_EQ(harness->page.ShownLevel(), 11);
+    harness->Post(WM_STATS_EVENT, 0x1FF);
+    EXPECT_EQ(harness->page.ShownLevel(), 12);
+    EXPECT_EQ(LitTrophies(harness->page), 13);
+}
+
+TEST_F(StsDlgTest, CursorSamplesAddTheirTravel)
+{
+    auto harness = Open();
+    CStsDlg& page = harness->page;
+    const std::uint32_t start = page.Book().Counters().distance;
+    const Point last = page.Book().LastSample();
+    harness->Post(WM_CURSOR_SAMPLE, static_cast<WPARAM>(last.x + 300),
+                  static_cast<LPARAM>(last.y + 400));
+    EXPECT_EQ(page.Book().Counters().distance - start, 700u);
+    // Coordinates left of and above the main screen arrive signed.
+    harness->Post(WM_CURSOR_SAMPLE, static_cast<WPARAM>(-5), static_cast<LPARAM>(-7));
+    EXPECT_EQ(page.Book().LastSample(), (Point{-5, -7}));
+}
+
+TEST_F(StsDlgTest, ResetAsksAndOnlyOkClearsAndSaves)
+{
+    const StatisticsCounters stored{600000, 2, 3, 4, 5, 6};
+    for (int chinese : {0, 1}) {
+        SCOPED_TRACE(chinese);
+        test::ScopedChineseUI language(chinese);
+        boxes = test::RecordingMessageBox{};
+        Store(stored);
+        auto harness = Open();
+        CStsDlg& page = harness->page;
+        EXPECT_EQ(page.ShownLevel(), 2);
+
+        boxes.Answer(2);
+        harness->Click(page.ResetButton().GetSafeHwnd());
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].mode, 1);
+        EXPECT_EQ(boxes.Boxes()[0].text, ResetQuestion(chinese != 0));
+        EXPECT_EQ(page.Book().Counters(), stored);
+        EXPECT_EQ(page.ShownLevel(), 2);
+        EXPECT_EQ(Stored(), stored);
+
+        boxes.Answer(1);
+        harness->Click(page.ResetButton().GetSafeHwnd());
+        EXPECT_EQ(page.Book().Counters(), StatisticsCounters{});
+        EXPECT_EQ(Stored(), StatisticsCounters{});
+        EXPECT_EQ(page.ShownLevel(), 0);
+        EXPECT_EQ(LitTrophies(page), 1);
+        harness.reset();
+    }
+}
+
+TEST_F(StsDlgTest, HintsForTheResetButtonAndTheLargeTrophy)
+{
+    auto harness = Open();
+    harness->parent.received.clear();
+    harness->Post(WM_MOUSEMOVE, 0, MAKELPARAM(710, 390));
+    harness->Post(WM_MOUSEMOVE, 0, MAKELPARAM(400, 200));
+    harness->Post(WM_MOUSEMOVE, 0, MAKELPARAM(100, 200));
+    std::vector<LPARAM> hints;
+    for (const CTestParent::Posted& p : harness->parent.received)
+        if (p.msg == WM_SHOW_HINT)
+            hints.push_back(p.lp);
+    EXPECT_EQ(hints, (std::vector<LPARAM>{46, 47}));
+}
+
+TEST_F(StsDlgTest, SavesOnDestructionAndQuietlyOnItsTimerWhenChanged)
+{
+    auto harness = Open();
+    harness->Post(WM_STATS_EVENT, 0x201);
+    // Nothing saved until the timer or the end.
+    EXPECT_FALSE(registry.HasKey(kStatisticsKeyPath));
+    harness->Post(WM_TIMER, CStsDlg::kSaveTimer);
+    EXPECT_EQ(Stored().leftClicks, 1u);
+
+    harness->Post(WM_STATS_EVENT, 0x204);
+    harness->page.SaveStatisticsNow();
+    EXPECT_EQ(Stored().rightClicks, 1u);
+
+    harness->Post(WM_STATS_EVENT, 0x207);
+    harness.reset();
+    EXPECT_EQ(Stored().middleClicks, 1u);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(registry.OpenHandles(), 0u);
+}
+
+TEST_F(StsDlgTest, AKeyThatCannotBeMadeIsReportedOnlyAtTheEnd)
+{
+    registry.FailOpen(kStatisticsKeyPath, win::kAccessDenied);
+    registry.FailCreate(kStatisticsKeyPath, win::kAccessDenied);
+    auto harness = Open();
+    harness->Post(WM_STATS_EVENT, 0x201);
+    harness->Post(WM_TIMER, CStsDlg::kSaveTimer);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    harness.reset();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, u"Reg_SaveData Create key failed");
+    EXPECT_EQ(boxes.Boxes()[0].caption, u"Error");
+}
+
+// A cursor that moves on at every reading.
+std::atomic<int> g_nReadings{0};
+bool FakeCursor(POINT& at)
+{
+    const int n = ++g_nReadings;
+    at = POINT{10 * n, -20 * n};
+    return true;
+}
+
+TEST(CursorSampler, PostsWholeReadingsUntilStopped)
+{
+    CTestParent target;
+    ASSERT_TRUE(target.Create(100, 100));
+    g_nReadings = 0;
+    CursorSampler sampler;
+    sampler.Start(target, 1, FakeCursor);
+    EXPECT_TRUE(PumpUntil([&target] { return target.Count(WM_CURSOR_SAMPLE) >= 3; }));
+    sampler.Stop();
+    const int readings = g_nReadings;
+    PumpPending();
+    std::vector<POINT> samples;
+    for (const CTestParent::Posted& p : target.received)
+        if (p.msg == WM_CURSOR_SAMPLE)
+            samples.push_back(CursorSampleOf(p.wp, p.lp));
+    ASSERT_GE(samples.size(), 3u);
+    EXPECT_EQ(static_cast<int>(samples.size()), readings);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        EXPECT_EQ(samples[i].x, 10 * static_cast<LONG>(i + 1));
+        EXPECT_EQ(samples[i].y, -20 * static_cast<LONG>(i + 1));
+    }
+    target.DestroyWindow();
+}
+
+TEST(CursorSampler, StopsAtOnceFromItsPause)
+{
+    CTestParent target;
+    ASSERT_TRUE(target.Create(100, 100));
+    g_nReadings = 0;
+    CursorSampler sampler;
+    // An hour between readings: Stop must not wait for it.
+    sampler.Start(target, 3600 * 1000, FakeCursor);
+    EXPECT_TRUE(PumpUntil([] { return g_nReadings.load() == 1; }));
+    sampler.Stop();
+    EXPECT_EQ(g_nReadings.load(), 1);
+    target.DestroyWindow();
+}
+
+} // namespace
+} // namespace k47
