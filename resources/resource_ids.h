@@ -32,6 +32,20 @@
 #define IDD_STS_DLG 170
 #define IDD_SUPPORT_DLG 171
 
+// Whole-page faces of the button page's seven tabs, 925 x 456: ticked,
+// plain, hover.
+#define IDB_MAIN_SET_TICKED 142
+#define IDB_MAIN_SET_PLAIN 143
+#define IDB_MAIN_SET_HOVER 144
+
+// The key setting panel, a borderless popup, and its four sub-pages, empty
+// children it places itself.
+#define IDD_DLG_SINGLE_COMBO 146
+#define IDD_DLG_MACRO_SET 147
+#define IDD_DLG_BASE 148
+#define IDD_DLG_ADVANCE 149
+#define IDD_SETTING_DLG 150
+
 // The macro page's edit controls: repeat count, caught key, typed pause.
 #define IDC_MACRO_REPEAT 1000
 #define IDC_MACRO_KEY 1001

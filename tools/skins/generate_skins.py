@@ -43,12 +43,12 @@ def gradient(draw, rect, top, bottom):
         draw.line([(l, y), (r - 1, y)], fill=c)
 
 
-def dialog_frame(draw, size, theme):
+def dialog_frame(draw, size, theme, rule=31):
     w, h = size
     gradient(draw, (0, 0, w, h), rgb("#262a31"), rgb(theme["body"]))
     draw.rectangle([0, 0, w - 1, h - 1], outline=colour(theme, "edge"))
-    draw.line([(1, 31), (w - 2, 31)], fill=colour(theme, "accent"))
-    draw.line([(1, 32), (w - 2, 32)], fill=colour(theme, "accent_dark"))
+    draw.line([(1, rule), (w - 2, rule)], fill=colour(theme, "accent"))
+    draw.line([(1, rule + 1), (w - 2, rule + 1)], fill=colour(theme, "accent_dark"))
     # Corner notches of the gaming look.
     for x in (1, w - 9):
         draw.line([(x, h - 2), (x + 7, h - 2)], fill=colour(theme, "accent"))
@@ -293,7 +293,7 @@ def draw_picture(picture, state, theme):
         kind = element["type"]
         look = theme["styles"][element["style"]][state] if "style" in element else None
         if kind == "dialog_frame":
-            dialog_frame(draw, size, theme)
+            dialog_frame(draw, size, theme, element.get("rule", 31))
         elif kind == "page_frame":
             page_frame(draw, size, theme)
         elif kind == "plate":

@@ -1,0 +1,257 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# End-to-end tests of the key setting panel: opened from a tab of the button
+# page of the real K47MouseDriver under Wine, driven with xdotool; what it
+# chose shows in Profile1.cfg after an apply and in the virtual K47's trace.
+#
+# Usage: key_panel_e2e.sh CASE DIST_DIR ARTEFACT_DIR
+# CASE: cancel disable_restore base_mute left_click advanced screens_en screens_zh
+set -euo pipefail
+source "$(dirname "$0")/app_lib.sh"
+
+app_setup "key_panel_$1" "$2" "$3"
+PANEL_TITLE=OrvekK46Setting
+
+# English (2) or Simplified Chinese (0) saved as the language before start.
+saved_language() {
+    wine_reg add 'HKLM\Software\ORVEK\K47\LANGUAGE' /v Language /t REG_BINARY \
+        /d "0${1}000000" /f >/dev/null
+}
+
+# open_panel TAB_ID: clicks a tab of the button page and waits for the panel.
+open_panel() {
+    local px py r b x y
+    read -r px py r b < <(e2e_rect main.page_area)
+    read -r x y < <(e2e_point "$1")
+    e2e_click "$MAIN" $((px + x)) $((py + y))
+    PANEL=$(e2e_wait_window "$PANEL_TITLE" 30)
+    read -r PX PY < <(e2e_window_origin "$PANEL")
+    # Painted: the close cross's corner shows the panel's frame.
+    wait_pixel "panel_painted" $((PX + 1)) $((PY + 100)) is_not_black 15
+}
+
+# panel_click ID: a click on an element of the panel.
+panel_click() { e2e_click_on "$PANEL" "$1"; }
+# page_click ID: a click on an element of a sub-page, placed in the panel.
+page_click() {
+    local sl st sr sb x y
+    read -r sl st sr sb < <(e2e_rect key_panel.sub_page)
+    read -r x y < <(e2e_point "$1")
+    e2e_click "$PANEL" $((sl + x)) $((st + y))
+}
+
+# wait_panel_gone: the panel has ended.
+wait_panel_gone() {
+    local end=$(($(date +%s) + 20))
+    while xdotool search --onlyvisible --name "^${PANEL_TITLE}\$" >/dev/null 2>&1; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "the panel is still open"
+        sleep 0.1
+    done
+}
+
+# shot NAME: the panel alone.
+shot() { import -window "$PANEL" "$E2E_ARTEFACTS/$1.png"; }
+
+# wait_tab_ticked ID: the panel tab's face turns red (its ticked look).
+is_red() { read -r r g b <<<"$1"; [ "$r" -gt 90 ] && [ "$g" -lt 60 ] && [ "$b" -lt 60 ]; }
+wait_tab_ticked() {
+    local l t r b
+    read -r l t r b < <(e2e_rect "$1")
+    wait_pixel "tab_ticked" $((PX + l + 4)) $((PY + t + 3)) is_red 15
+}
+
+# apply_and_wait_saved: apply, the transfer's restart, then Profile1.cfg saved.
+apply_and_wait_saved() {
+    local before
+    before=$(profile_stamp)
+    # Right after a reconnect the main window ignores the apply button for a
+    # while: clicked until the transfer runs.
+    apply_again $(($(grep -c '"cmd":"report_rate"' "$TRACE" 2>/dev/null || true) + 1))
+    local end=$(($(date +%s) + 30))
+    until [ -f "$dist/Profile/Profile1.cfg" ] && [ "$(profile_stamp)" != "$before" ]; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "Profile1.cfg not saved"
+        sleep 0.2
+    done
+}
+
+# record BUTTON: "type action target|name" of a button's record in Profile1.cfg.
+record() {
+    /usr/bin/python3 - "$dist/Profile/Profile1.cfg" "$1" <<'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+at = 4 + int(sys.argv[2]) * 3144
+kind, = struct.unpack_from("<i", data, at)
+action, = struct.unpack_from("<I", data, at + 16)
+def text(off):
+    raw = data[at + off:at + off + 520].decode("utf-16-le")
+    return raw.split("\0")[0]
+print(kind, "0x%08X" % action, text(20) + "|" + text(544))
+PY
+}
+
+# expect_record BUTTON TYPE NAME: type and display name of the record (NAME
+# "-": the name is not looked at).
+expect_record() {
+    local kind action rest
+    read -r kind action rest < <(record "$1")
+    [ "$kind" = "$2" ] || e2e_fail "button $1 has type $kind, not $2"
+    [ "$3" = - ] || [ "${rest#*|}" = "$3" ] || e2e_fail "button $1 is named '${rest#*|}', not '$3'"
+}
+
+# slot_code SLOT: the function code of a slot of the last button table sent.
+slot_code() {
+    grep '"buttons"' "$TRACE" | tail -n1 | sed -E 's/.*"buttons":\[([^]]*)\].*/\1/' |
+        tr -d '"' | cut -d, -f$(($1 + 1)) | tr 'a-fx' 'A-FX'
+}
+
+run_cancel() {
+    saved_language 2
+    start_main
+    open_panel buttons.tab_back
+    # It opens on the key combination tab; with nothing captured OK cancels.
+    wait_tab_ticked key_panel.tab_combo
+    shot opened
+    panel_click key_panel.ok
+    wait_panel_gone
+    # The close cross cancels too.
+    open_panel buttons.tab_back
+    panel_click key_panel.close
+    wait_panel_gone
+    apply_and_wait_saved
+    # The first start named the defaults in Chinese; nothing renamed them.
+    expect_record 4 16 "后退"
+    [ "$(slot_code 4)" = "0X00F30001" ] || e2e_fail "back button slot: $(slot_code 4)"
+}
+
+run_disable_restore() {
+    saved_language 2
+    start_main
+    open_panel buttons.tab_back
+    panel_click key_panel.tab_base
+    wait_tab_ticked key_panel.tab_base
+    panel_click key_panel.disable
+    # Every tab unticked, every page hidden.
+    local l t r b
+    read -r l t r b < <(e2e_rect key_panel.sub_page)
+    wait_pixel "disabled" $((PX + l + 30)) $((PY + t + 9)) is_dark_panel 15
+    shot disabled
+    panel_click key_panel.ok
+    wait_panel_gone
+    apply_and_wait_saved
+    expect_record 4 121 "Disable key"
+    # Restore gives the back button its own function again.
+    open_panel buttons.tab_back
+    shot current_disabled
+    panel_click key_panel.restore
+    wait_panel_gone
+    apply_and_wait_saved
+    expect_record 4 16 "Back"
+    [ "$(slot_code 4)" = "0X00F30001" ] || e2e_fail "back button slot: $(slot_code 4)"
+}
+# The panel's own body colour where the sub-page was.
+is_dark_panel() { read -r r g b <<<"$1"; [ "$r" -lt 40 ] && [ "$g" -lt 45 ] && [ "$b" -lt 50 ]; }
+
+run_base_mute() {
+    saved_language 2
+    start_main
+    open_panel buttons.tab_right
+    panel_click key_panel.tab_base
+    wait_tab_ticked key_panel.tab_base
+    shot base
+    panel_click key_panel.ok
+    wait_panel_gone
+    apply_and_wait_saved
+    expect_record 2 39 "Mute"
+}
+
+run_left_click() {
+    saved_language 2
+    start_main
+    open_panel buttons.tab_middle
+    panel_click key_panel.tab_base
+    wait_tab_ticked key_panel.tab_base
+    # The list opens scrolled to its last entry, Mute, with "Scroll up"
+    # (entry 23) on top: that one, then up to "Mouse Left Button" (entry 18).
+    # Keys and the click on OK reach the program in the order they are sent.
+    local sl st sr sb
+    read -r sl st sr sb < <(e2e_rect key_panel.sub_page)
+    e2e_click "$PANEL" $((sl + 60)) $((st + 9))
+    wait_pixel base_top_selected $((PX + sl + 200)) $((PY + st + 9)) is_selected 15
+    xdotool windowfocus --sync "$PANEL" 2>/dev/null || true
+    xdotool key --delay 30 Up Up Up Up Up
+    shot base_left
+    panel_click key_panel.ok
+    wait_panel_gone
+    apply_and_wait_saved
+    expect_record 1 1 "Click"
+}
+
+# The list's selected entry is filled RGB(37, 37, 37), the others RGB(15, 15, 15).
+is_selected() { read -r r g b <<<"$1"; [ "$r" -ge 30 ] && [ "$r" -le 45 ]; }
+
+run_advanced() {
+    saved_language 2
+    start_main
+    open_panel buttons.tab_forward
+    panel_click key_panel.tab_advanced
+    wait_tab_ticked key_panel.tab_advanced
+    page_click advanced.browse_1
+    # Wine's own file-open dialog: a path typed in, confirmed with Enter.
+    local dlg
+    dlg=$(e2e_wait_window "Open" 30)
+    e2e_shot chooser
+    xdotool windowfocus --sync "$dlg" 2>/dev/null || true
+    xdotool key --window "$dlg" ctrl+a
+    xdotool type --window "$dlg" --delay 20 'C:\windows\notepad.exe'
+    xdotool key --window "$dlg" Return
+    local end=$(($(date +%s) + 20))
+    while xdotool search --onlyvisible --name "^Open\$" >/dev/null 2>&1; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "the file-open dialog stays"
+        sleep 0.1
+    done
+    sleep 0.3
+    shot advanced_chosen
+    panel_click key_panel.ok
+    wait_panel_gone
+    apply_and_wait_saved
+    local kind action rest
+    read -r kind action rest < <(record 3)
+    [ "$kind" = 19 ] || e2e_fail "forward button type $kind"
+    [ "$action" = 0x00D30006 ] || e2e_fail "forward button action $action"
+    case "${rest,,}" in
+        'c:\windows\notepad.exe|c:\windows\notepad.exe') ;;
+        *) e2e_fail "forward button path and name: $rest" ;;
+    esac
+}
+
+# Every sub-page and state of the panel, for looking at.
+screens() {
+    saved_language "$1"
+    start_main
+    open_panel buttons.tab_back
+    wait_tab_ticked key_panel.tab_combo
+    shot "$2_combo"
+    panel_click key_panel.tab_macro
+    wait_tab_ticked key_panel.tab_macro
+    shot "$2_macro"
+    panel_click key_panel.tab_base
+    wait_tab_ticked key_panel.tab_base
+    shot "$2_base"
+    panel_click key_panel.tab_advanced
+    wait_tab_ticked key_panel.tab_advanced
+    xdotool mousemove --window "$PANEL" 5 150
+    shot "$2_advanced"
+    page_click advanced.choice_2
+    sleep 0.3
+    shot "$2_advanced_ticked"
+    panel_click key_panel.disable
+    sleep 0.3
+    shot "$2_disabled"
+    panel_click key_panel.close
+    wait_panel_gone
+    e2e_shot "$2_main"
+}
+run_screens_en() { screens 2 en; }
+run_screens_zh() { screens 0 zh; }
+
+"run_$1"
