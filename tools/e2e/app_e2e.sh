@@ -216,6 +216,12 @@ run_tray() {
     e2e_shot hidden_again
     tray_menu_pick 3 4
     wait_app_end 30
+    # "Exit" leaves the statistics counters in the registry: the clicks of this
+    # case were counted.
+    local left
+    left=$(wine_reg query 'HKLM\Software\ORVEK\K47\STS' /v LeftClickCount 2>/dev/null |
+           tr -d '\r' | awk '$2 == "REG_BINARY" {print $3}')
+    [ -n "$left" ] && [ "$left" != 00000000 ] || e2e_fail "no left clicks written on Exit ($left)"
 }
 
 run_language() {
