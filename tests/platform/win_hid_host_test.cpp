@@ -10,8 +10,8 @@
 
 #include "device/device_commands.h"
 #include "device/usb_driver.h"
-#include "platform/win32/unique_handle.h"
 #include "framework/wide_text.h"
+#include "platform/win32/unique_handle.h"
 #include "platform/win32/win_clock.h"
 
 extern "C" {
