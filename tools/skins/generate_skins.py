@@ -285,6 +285,31 @@ def groove(draw, rect):
     draw.rectangle([l, y - 2, r - 1, y + 1], fill=rgb("#0d0f12"), outline=rgb("#3a4049"))
 
 
+def mouse(draw, rect):
+    """The mouse seen from above: body, the two main buttons, the wheel and
+    the two side buttons on its left flank."""
+    l, t, r, b = rect
+    cx = (l + r) // 2
+    draw.rounded_rectangle([l + 30, t + 20, r - 30, b - 10], radius=70, fill=rgb("#2a2f36"),
+                           outline=rgb("#5a626c"), width=2)
+    draw.line([(cx, t + 22), (cx, t + 150)], fill=rgb("#5a626c"), width=2)
+    draw.line([(l + 32, t + 150), (r - 32, t + 150)], fill=rgb("#5a626c"), width=2)
+    draw.rounded_rectangle([cx - 8, t + 60, cx + 8, t + 112], radius=7, fill=rgb("#15171b"),
+                           outline=rgb("#c8281e"), width=2)
+    for y in (t + 143, t + 181):
+        draw.rounded_rectangle([l + 24, y, l + 36, y + 34], radius=4, fill=rgb("#353b44"),
+                               outline=rgb("#5a626c"))
+
+
+def marker(draw, element, look):
+    """A numbered marker pointing at a mouse button."""
+    l, t, r, b = element["rect"]
+    draw.ellipse([l + 1, t + 1, r - 2, b - 2], fill=rgb(look["fill"]), outline=rgb(look["edge"]),
+                 width=2)
+    draw.text(((l + r) / 2, (t + b) / 2), element["caption"], fill=rgb(look["text"]),
+              font=font(13, True), anchor="mm")
+
+
 def draw_picture(picture, state, theme):
     size = tuple(picture["size"])
     image = Image.new("RGB", size, rgb(theme["body"]))
@@ -331,6 +356,10 @@ def draw_picture(picture, state, theme):
             wheel(draw, element["rect"])
         elif kind == "groove":
             groove(draw, element["rect"])
+        elif kind == "mouse":
+            mouse(draw, element["rect"])
+        elif kind == "marker":
+            marker(draw, element, look)
         elif kind == "area":
             # A place the program draws into or puts a window on: not part of
             # the picture.
