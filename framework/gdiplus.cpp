@@ -28,6 +28,14 @@ CGdipBitmap CGdipBitmap::FromFile(const wchar_t* path)
     return CGdipBitmap(b);
 }
 
+CGdipBitmap CGdipBitmap::FromHBITMAP(HBITMAP bitmap)
+{
+    Gdiplus::GpBitmap* b = nullptr;
+    if (!bitmap || gp::GdipCreateBitmapFromHBITMAP(bitmap, nullptr, &b) != Gdiplus::Ok)
+        return CGdipBitmap();
+    return CGdipBitmap(b);
+}
+
 void CGdipBitmap::Reset()
 {
     if (m_bitmap)

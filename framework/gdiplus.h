@@ -53,6 +53,8 @@ public:
 
     // The picture of a file (PNG, BMP, JPEG, GIF); empty when it cannot be read.
     static CGdipBitmap FromFile(const wchar_t* path);
+    // A copy of a GDI bitmap; empty when it cannot be made.
+    static CGdipBitmap FromHBITMAP(HBITMAP bitmap);
 
     Gdiplus::GpBitmap* Get() const { return m_bitmap; }
     Gdiplus::GpImage* Image() const { return m_bitmap; }

@@ -4,48 +4,276 @@
 #include "config/button_setting.h"
 #include "config/chinese_ui.h"
 #include "config/message_box.h"
+#include "config/settings_image.h"
+#include "config/window_messages.h"
+#include "controls/model/number_text.h"
+#include "framework/app_folder.h"
 #include "framework/msg.h"
+#include "framework/shared_bitmap.h"
 #include "framework/wide_text.h"
-#include "geometry/layout.h"
 #include "pages/key_panel/setting_dlg.h"
 #include "pages/model/button_assignment.h"
+#include "pages/model/button_page_layout.h"
 #include "resources/resource_ids.h"
+
+#include <string>
 
 namespace k47 {
 namespace {
 
-// The tabs' parallelograms, in button order.
-const geometry::Point (*const kTabPoints[7])[4] = {
-    &geometry::kButtonsTabLeft,         &geometry::kButtonsTabMiddle,
-    &geometry::kButtonsTabRight,        &geometry::kButtonsTabForward,
-    &geometry::kButtonsTabBack,         &geometry::kButtonsTabWheelForward,
-    &geometry::kButtonsTabWheelBackward};
+constexpr UINT_PTR kHoverTimer = 17;
+constexpr UINT kHoverPeriod = 200;
+// The sliders map clicks onto their track short of the thumb's width.
+constexpr int kSliderMapInset = 7;
+
+RECT ToRECT(const Rect& r)
+{
+    return RECT{r.left, r.top, r.right, r.bottom};
+}
+
+void Redraw(HWND window)
+{
+    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+// Sets a button's mark and redraws it when the mark changes.
+void ShowMark(CGDIBitmapBtn& button, bool mark)
+{
+    if ((button.GetCheck() != FALSE) == mark)
+        return;
+    button.SetCheck(mark ? TRUE : FALSE);
+    Redraw(button);
+}
 
 } // namespace
 
-CMainSetDlg::CMainSetDlg() : CSkinPage(IDD_MAIN_SET_DLG, L"Orvek_MainSet", L"Main_Normal.bmp") {}
+CMainSetDlg::CMainSetDlg()
+    : CSkinPage(IDD_MAIN_SET_DLG, L"Orvek_MainSet", L"Main_Normal.bmp", L"Main_Over.bmp",
+                L"Main_Down.bmp")
+{
+}
 
 BOOL CMainSetDlg::OnInitDialog()
 {
     CSkinPage::OnInitDialog();
-    for (int i = 0; i < 7; ++i) {
-        const auto points = geometry::ToPoints<POINT>(*kTabPoints[i]);
-        CIrrButton& tab = Tab(i);
-        tab.LoadBitmaps(IDB_MAIN_SET_PLAIN, IDB_MAIN_SET_TICKED, IDB_MAIN_SET_HOVER,
-                        IDB_MAIN_SET_PLAIN);
-        CRgn region(::CreatePolygonRgn(points.data(), 4, WINDING));
-        tab.CreateShaped(region, m_hWnd);
-        tab.SetCheckMode(true);
-    }
+    BuildControls();
+    CheckMenuLibrary();
+    ::SetTimer(m_hWnd, kHoverTimer, kHoverPeriod, nullptr);
+    m_hHintTarget = GetParent();
     m_pSettingDlg = nullptr;
     return TRUE;
 }
 
+void CMainSetDlg::AddButton(CGDIBitmapBtn& button, const RECT& rect)
+{
+    button.Create(m_hWnd, rect);
+    button.SetPageBitmaps(NormalPicture(), OverPicture(), DownPicture(), NormalPicture(), rect.left,
+                          rect.top, rect.right, rect.bottom);
+}
+
+void CMainSetDlg::AddSlider(CPngHSliderBar& slider, unsigned id, const RECT& rect, int min, int max)
+{
+    slider.Create(SkinsPath(L"Slider.png").c_str(), m_hWnd, id, rect);
+    slider.SetRange(min, max);
+    slider.SetMapRect(RECT{rect.left, rect.top, rect.right - kSliderMapInset, rect.bottom});
+}
+
+void CMainSetDlg::BuildControls()
+{
+    using namespace buttons_page;
+    for (std::size_t b = 0; b < kDpiLevelCount; ++b) {
+        AddButton(m_btnDpi[b], ToRECT(kDpiBoxes[b]));
+        m_btnDpi[b].SetCheckMode(true);
+        m_btnDpi[b].m_nValue = kDpiLevels[b];
+    }
+    for (std::size_t r = 0; r < kReportRateCount; ++r) {
+        AddButton(m_btnRate[r], ToRECT(kRateButtons[r]));
+        m_btnRate[r].SetCheckMode(true);
+        m_btnRate[r].m_nValue = kReportRates[r];
+    }
+    for (int i = 0; i < 7; ++i) {
+        const std::array<Point, 4> corners = TabCorners(i);
+        POINT points[4];
+        for (std::size_t k = 0; k < 4; ++k)
+            points[k] = POINT{corners[k].x, corners[k].y};
+        CIrrButton& tab = Tab(i);
+        tab.LoadBitmaps(IDB_MAIN_SET_PLAIN, IDB_MAIN_SET_TICKED, IDB_MAIN_SET_HOVER,
+                        IDB_MAIN_SET_PLAIN);
+        CRgn region(::CreatePolygonRgn(points, 4, WINDING));
+        tab.CreateShaped(region, m_hWnd);
+        tab.SetCheckMode(true);
+    }
+    for (std::size_t i = 0; i < m_btnMarker.size(); ++i) {
+        AddButton(m_btnMarker[i], ToRECT(kMarkers[i]));
+        m_btnMarker[i].SetCheckMode(true);
+        m_btnMarker[i].SetSelfToggle(true);
+    }
+    AddSlider(m_sliderSpeed, kPointerSpeedSliderId, ToRECT(kPointerSpeedSlider), kPointerSpeedMin,
+              kPointerSpeedMax);
+    AddButton(m_btnPrecision, ToRECT(kPrecisionBox));
+    m_btnPrecision.SetCheckMode(true);
+    AddSlider(m_sliderLiftOff, kLiftOffSliderId, ToRECT(kLiftOffSlider), kLiftOffMin, kLiftOffMax);
+    m_editWheelLines.m_nMin = static_cast<int>(kWheelLinesMin);
+    m_editWheelLines.m_nMax = static_cast<int>(kWheelLinesMax);
+    m_editWheelLines.Create(WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER | ES_AUTOHSCROLL,
+                            ToRECT(kWheelLinesBox), m_hWnd, kWheelLinesBoxId);
+    AddButton(m_btnSpinUp, ToRECT(kSpinUp));
+    AddButton(m_btnSpinDown, ToRECT(kSpinDown));
+    AddButton(m_btnLines, ToRECT(kLinesChoice));
+    m_btnLines.SetCheckMode(true);
+    AddButton(m_btnOneScreen, ToRECT(kOneScreenChoice));
+    m_btnOneScreen.SetCheckMode(true);
+
+    // The sliders and the box stand on the ticked tab picture, cut out
+    // under each of them.
+    const SharedBitmap ticked = LoadSharedBitmap(IDB_MAIN_SET_TICKED);
+    const CGdipBitmap back = CGdipBitmap::FromHBITMAP(ticked ? HBITMAP(*ticked) : nullptr);
+    for (auto [slider, rect] : {std::pair{&m_sliderSpeed, kPointerSpeedSlider},
+                                std::pair{&m_sliderLiftOff, kLiftOffSlider}})
+        slider->SetBackground(back.CloneArea(rect.left, rect.top, rect.Width(), rect.Height()));
+    m_editWheelLines.SetBackground(back, kWheelLinesBox.left, kWheelLinesBox.top,
+                                   kWheelLinesBox.Width(), kWheelLinesBox.Height());
+    WheelLinesToBox();
+}
+
+void CMainSetDlg::CheckMenuLibrary()
+{
+    // Without the menu's entry points the page does not stay.
+    if (!m_pMenuLibrary || !m_pMenuLibrary->pCreateMenuEx || !m_pMenuLibrary->pDestroyMenuEx)
+        PostMessage(WM_CLOSE);
+}
+
+void CMainSetDlg::CloseOutsideMenu()
+{
+    if (m_pMenuLibrary && m_pMenuLibrary->pDestroyMenuEx)
+        m_pMenuLibrary->pDestroyMenuEx();
+}
+
 void CMainSetDlg::RefreshFromSettings()
 {
+    if (!m_hWnd)
+        return;
+    for (std::size_t r = 0; r < kReportRateCount; ++r)
+        ShowMark(m_btnRate[r], false);
+    const RateMarks byCode = RateMarksOfCode(g_ReportRate);
+    for (std::size_t r = 0; r < kReportRateCount; ++r) {
+        if (byCode[r])
+            ShowMark(m_btnRate[r], true);
+    }
+    m_sliderSpeed.SetPos(g_PointerSpeed);
+    m_sliderLiftOff.SetPos(g_LiftOffHeight);
+    Redraw(m_sliderSpeed);
+    Redraw(m_sliderLiftOff);
+    const WheelView wheel = WheelViewOf(g_WheelScrollLines);
+    ShowWheelChoice(wheel.oneScreen);
+    m_nWheelLines = wheel.lines;
+    WheelLinesToBox();
+
     for (int i = 0; i < 7; ++i)
         ShowTabMark(i);
+
+    ShowMark(m_btnPrecision, g_PointerPrecision == 1);
+    const DpiMarks dpi = DpiMarksOfLevels(g_DpiLevels);
+    for (std::size_t b = 0; b < kDpiLevelCount; ++b)
+        ShowMark(m_btnDpi[b], dpi[b]);
+    const RateMarks byHertz = RateMarksOfHertz(g_ReportRate);
+    for (std::size_t r = 0; r < kReportRateCount; ++r) {
+        if (byHertz[r])
+            ShowMark(m_btnRate[r], true);
+    }
     Invalidate(false);
+}
+
+void CMainSetDlg::ShowWheelChoice(bool oneScreen)
+{
+    ShowMark(m_btnLines, !oneScreen);
+    ShowMark(m_btnOneScreen, oneScreen);
+    for (HWND control :
+         {m_btnSpinUp.GetSafeHwnd(), m_btnSpinDown.GetSafeHwnd(), m_editWheelLines.GetSafeHwnd()})
+        ::EnableWindow(control, oneScreen ? FALSE : TRUE);
+}
+
+void CMainSetDlg::WheelLinesToBox()
+{
+    const std::wstring text = std::to_wstring(m_nWheelLines);
+    // The same number again is no change for the box to report.
+    if (m_editWheelLines.GetWindowText() != text)
+        m_editWheelLines.SetWindowText(text.c_str());
+}
+
+void CMainSetDlg::WheelLinesFromBox()
+{
+    const std::wstring text = m_editWheelLines.GetWindowText();
+    const std::int32_t value =
+        WideTextToLong(TextView(reinterpret_cast<const char16_t*>(text.c_str()), text.size()));
+    m_nWheelLines = ClampWheelLines(static_cast<std::uint32_t>(value));
+}
+
+void CMainSetDlg::OnEditChanged(HWND box)
+{
+    WheelLinesFromBox();
+    // While one screen is chosen the box only keeps the line count: a
+    // refresh that fills it in must not turn one screen into lines.
+    if (box == m_editWheelLines.GetSafeHwnd() && !m_btnOneScreen.GetCheck())
+        g_WheelScrollLines = static_cast<std::int32_t>(m_nWheelLines);
+}
+
+void CMainSetDlg::OnDpiBox(int box)
+{
+    DpiMarks marks{};
+    for (std::size_t b = 0; b < kDpiLevelCount; ++b)
+        marks[b] = m_btnDpi[b].GetCheck() != FALSE;
+    marks = ClickDpiBox(marks, box);
+    for (std::size_t b = 0; b < kDpiLevelCount; ++b)
+        ShowMark(m_btnDpi[b], marks[b]);
+    RebuildDpiLevels(marks, g_DpiLevels);
+}
+
+void CMainSetDlg::OnRateButton(int button)
+{
+    for (std::size_t r = 0; r < kReportRateCount; ++r)
+        ShowMark(m_btnRate[r], static_cast<int>(r) == button);
+    g_ReportRate = ReportRateCode(button);
+}
+
+bool CMainSetDlg::OnPerformanceCommand(HWND from)
+{
+    for (std::size_t b = 0; b < kDpiLevelCount; ++b) {
+        if (from == m_btnDpi[b].GetSafeHwnd()) {
+            OnDpiBox(static_cast<int>(b));
+            return true;
+        }
+    }
+    for (std::size_t r = 0; r < kReportRateCount; ++r) {
+        if (from == m_btnRate[r].GetSafeHwnd()) {
+            OnRateButton(static_cast<int>(r));
+            return true;
+        }
+    }
+    if (from == m_btnPrecision.GetSafeHwnd()) {
+        const bool on = !m_btnPrecision.GetCheck();
+        ShowMark(m_btnPrecision, on);
+        g_PointerPrecision = on ? 1 : 0;
+        return true;
+    }
+    if (from == m_btnSpinUp.GetSafeHwnd() || from == m_btnSpinDown.GetSafeHwnd()) {
+        m_nWheelLines =
+            from == m_btnSpinUp.GetSafeHwnd() ? SpinUp(m_nWheelLines) : SpinDown(m_nWheelLines);
+        g_WheelScrollLines = static_cast<std::int32_t>(m_nWheelLines);
+        WheelLinesToBox();
+        return true;
+    }
+    if (from == m_btnLines.GetSafeHwnd()) {
+        ShowWheelChoice(false);
+        g_WheelScrollLines = static_cast<std::int32_t>(m_nWheelLines);
+        return true;
+    }
+    if (from == m_btnOneScreen.GetSafeHwnd()) {
+        ShowWheelChoice(true);
+        g_WheelScrollLines = kOneScreen;
+        return true;
+    }
+    return false;
 }
 
 void CMainSetDlg::ShowTabMark(int button)
@@ -53,7 +281,11 @@ void CMainSetDlg::ShowTabMark(int button)
     CIrrButton& tab = Tab(button);
     if (!tab.GetSafeHwnd())
         return;
-    tab.SetCheck(ButtonTabTicked(g_ButtonSettings, button) ? 1 : 0);
+    const BOOL mark = ButtonTabTicked(g_ButtonSettings, button) ? 1 : 0;
+    if (tab.GetCheck() != mark) {
+        tab.SetCheck(mark);
+        Redraw(tab);
+    }
     // A tab still holding the pointer from its press lets go of it.
     if (::GetCapture() == tab.GetSafeHwnd()) {
         ::ReleaseCapture();
@@ -65,6 +297,9 @@ void CMainSetDlg::ShowTabMark(int button)
 bool CMainSetDlg::OnCommand(WPARAM wp, LPARAM lp)
 {
     HWND from = CommandWindow(lp);
+    if (from && CommandCode(wp) == BN_CLICKED)
+        OnPerformanceCommand(from);
+    CloseOutsideMenu();
     for (int i = 0; from && i < 7; ++i) {
         if (from == Tab(i).GetSafeHwnd()) {
             OpenKeyPanel(i);
@@ -119,6 +354,62 @@ void CMainSetDlg::CloseKeyPanel()
 void CMainSetDlg::OnHookInput(WPARAM wp, LPARAM)
 {
     m_nLastInput = wp;
+}
+
+void CMainSetDlg::TrackHover(POINT cursor, bool parentInFront)
+{
+    if (!parentInFront)
+        return;
+    for (int i = 0; i < 7; ++i) {
+        const RECT rc = Tab(i).GetWindowRect();
+        const bool over = buttons_page::InMarkerBand(Rect{rc.left, rc.top, rc.right, rc.bottom},
+                                                     Point{cursor.x, cursor.y});
+        ShowMark(m_btnMarker[static_cast<std::size_t>(i)], over);
+    }
+}
+
+void CMainSetDlg::PostHints(POINT pt)
+{
+    if (!m_hHintTarget)
+        return;
+    for (std::int64_t code : buttons_page::HintCodesAt(Point{pt.x, pt.y}))
+        ::PostMessageW(m_hHintTarget, WM_SHOW_HINT, 0, static_cast<LPARAM>(code));
+}
+
+LRESULT CMainSetDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
+{
+    switch (msg) {
+    case WM_TIMER:
+        if (wp == kHoverTimer) {
+            POINT cursor{};
+            ::GetCursorPos(&cursor);
+            TrackHover(cursor, ::GetForegroundWindow() == GetParent());
+        }
+        return CSkinPage::WndProc(msg, wp, lp);
+    case WM_MOUSEMOVE:
+        PostHints(PointFromLParam(lp));
+        return CSkinPage::WndProc(msg, wp, lp);
+    case WM_LBUTTONDOWN:
+        CloseOutsideMenu();
+        return CSkinPage::WndProc(msg, wp, lp);
+    case WM_DESTROY:
+        ::KillTimer(m_hWnd, kHoverTimer);
+        return CSkinPage::WndProc(msg, wp, lp);
+    default:
+        if (msg == WM_MENUEX_PICK) {
+            CloseOutsideMenu();
+            return CSkinPage::WndProc(msg, wp, lp);
+        }
+        if (msg == WM_SLIDER_POS) {
+            ApplySliderPos(g_Settings, static_cast<unsigned>(lp), static_cast<int>(wp));
+            return 1;
+        }
+        if (msg == WM_EDIT_CHANGED) {
+            OnEditChanged(reinterpret_cast<HWND>(wp));
+            return 1;
+        }
+        return CSkinPage::WndProc(msg, wp, lp);
+    }
 }
 
 } // namespace k47
