@@ -1,0 +1,399 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# End-to-end tests of the button assignment page: K47MouseDriver under Wine
+# with the virtual K47; tabs, the key setting panel and the performance
+# controls driven with xdotool, then apply, then what reached the mouse (the
+# trace) and what Profile1.cfg keeps.
+#
+# Usage: buttons_e2e.sh CASE DIST_DIR ARTEFACT_DIR
+# CASE: copy_and_click_rule no_click_profile performance screens_en screens_zh
+set -euo pipefail
+source "$(dirname "$0")/app_lib.sh"
+
+app_setup "buttons_$1" "$2" "$3"
+PANEL_TITLE=OrvekK46Setting
+INFO_TITLE=OrvekK470InfoDlg
+
+# English (2) or Simplified Chinese (0) saved as the language before start.
+saved_language() {
+    wine_reg add 'HKLM\Software\ORVEK\K47\LANGUAGE' /v Language /t REG_BINARY \
+        /d "0${1}000000" /f >/dev/null
+}
+
+# The page's origin in the main window.
+read -r PAGE_X PAGE_Y _ _ < <(e2e_rect main.page_area)
+
+# page_xy ID: the centre of a page element in main-window coordinates.
+page_xy() {
+    local x y
+    read -r x y < <(e2e_point "$1") || e2e_fail "no element $1 in the layout"
+    echo $((PAGE_X + x)) $((PAGE_Y + y))
+}
+page_click() {
+    local x y
+    read -r x y < <(page_xy "$1")
+    e2e_click "$MAIN" "$x" "$y"
+}
+# page_click_at X Y: a click at a point of the page.
+page_click_at() { e2e_click "$MAIN" $((PAGE_X + $1)) $((PAGE_Y + $2)); }
+# page_clicks ID N: N clicks on an element, one command each: the pointer
+# steps four pixels left and right between them, so no two make a double
+# click (which the button does not count as a press).
+page_clicks() {
+    local x y n args=()
+    read -r x y < <(page_xy "$1")
+    for ((n = 0; n < $2; n++)); do
+        args+=(mousemove --window "$MAIN" $((x + (n % 2 ? 4 : -4))) "$y" click 1 sleep 0.05)
+    done
+    xdotool "${args[@]}"
+}
+
+is_red() { read -r r g b <<<"$1"; [ "$r" -gt 150 ] && [ "$g" -lt 80 ] && [ "$b" -lt 80 ]; }
+# Unticked faces, plain or under the pointer.
+is_not_golden() { ! is_golden "$1"; }
+is_not_red() { ! is_red "$1"; }
+
+# wait_face_at NAME ID TEST: a point of an element's face, four pixels
+# below its top and left of its caption's middle.
+wait_face_at() {
+    local l t r b
+    read -r l t r b < <(e2e_rect "$2")
+    wait_pixel "$1" $((MX + PAGE_X + l + 4)) $((MY + PAGE_Y + t + 4)) "$3" 15
+}
+# wait_marker NAME I TEST: the inside of marker I (its fill, left of the number).
+wait_marker() {
+    local l t r b
+    read -r l t r b < <(e2e_rect "buttons.marker.$2")
+    wait_pixel "$1" $((MX + PAGE_X + l + 5)) $((MY + PAGE_Y + (t + b) / 2)) "$3" 15
+}
+# wait_tab NAME ID TEST: the tab's face near its top edge.
+wait_tab() {
+    local x y
+    read -r x y < <(e2e_point "$2")
+    wait_pixel "$1" $((MX + PAGE_X + x)) $((MY + PAGE_Y + 410)) "$3" 15
+}
+
+# open_panel TAB_ID: clicks a tab and waits for the key setting panel.
+open_panel() {
+    page_click "$1"
+    PANEL=$(e2e_wait_window "$PANEL_TITLE" 30)
+    read -r PX PY < <(e2e_window_origin "$PANEL")
+    wait_pixel panel_painted $((PX + 1)) $((PY + 100)) is_not_black 15
+}
+panel_click() { e2e_click_on "$PANEL" "$1"; }
+wait_panel_gone() { e2e_wait_no_window "$PANEL_TITLE" 20; }
+# The panel tab's face turns red when ticked.
+wait_panel_tab() {
+    local l t r b
+    read -r l t r b < <(e2e_rect "$1")
+    wait_pixel panel_tab $((PX + l + 4)) $((PY + t + 3)) is_red 15
+}
+
+# choose_base OFFSET: the basic page's list opens with entry 23 ("Scroll up")
+# on top; a click on it, then OFFSET presses of Up (negative: Down).
+is_selected() { read -r r g b <<<"$1"; [ "$r" -ge 30 ] && [ "$r" -le 45 ]; }
+choose_base() {
+    panel_click key_panel.tab_base
+    wait_panel_tab key_panel.tab_base
+    local sl st sr sb keys=()
+    read -r sl st sr sb < <(e2e_rect key_panel.sub_page)
+    e2e_click "$PANEL" $((sl + 60)) $((st + 9))
+    wait_pixel base_top_selected $((PX + sl + 200)) $((PY + st + 9)) is_selected 15
+    xdotool windowfocus --sync "$PANEL" 2>/dev/null || true
+    local n
+    for ((n = 0; n < $1; n++)); do keys+=(Up); done
+    [ ${#keys[@]} -eq 0 ] || xdotool key --delay 30 "${keys[@]}"
+}
+# Entries of the basic list, counted up from "Scroll up" (23).
+TO_COPY=22        # entry 1
+TO_LEFT_CLICK=5   # entry 18, "Mouse Left Button"
+
+# expect_refusal NAME: the Click rule's message, looked at and closed.
+expect_refusal() {
+    local dlg dx dy
+    dlg=$(e2e_wait_window "$INFO_TITLE" 30)
+    read -r dx dy < <(e2e_window_origin "$dlg")
+    wait_pixel "$1" $((dx + 5)) $((dy + 5)) is_not_black 15
+    import -window "$dlg" "$E2E_ARTEFACTS/$1_message.png"
+    e2e_click_on "$dlg" info.ok
+    e2e_wait_no_window "$INFO_TITLE" 15
+}
+# no_message: no message window is open now.
+no_message() {
+    ! xdotool search --onlyvisible --name "^${INFO_TITLE}\$" >/dev/null 2>&1 ||
+        e2e_fail "a message is shown: $1"
+}
+
+# apply_and_wait_saved: apply, the transfer's restart, then Profile1.cfg saved.
+apply_and_wait_saved() {
+    local before
+    before=$(profile_stamp)
+    apply_again $(($(grep -c '"cmd":"report_rate"' "$TRACE" 2>/dev/null || true) + 1))
+    local end=$(($(date +%s) + 30))
+    until [ -f "$dist/Profile/Profile1.cfg" ] && [ "$(profile_stamp)" != "$before" ]; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "Profile1.cfg not saved"
+        sleep 0.2
+    done
+}
+
+# profile FIELD...: fields of Profile1.cfg: button N ("type|name"), dpi,
+# rate, precision, speed, liftoff, wheel.
+profile() {
+    /usr/bin/python3 - "$dist/Profile/Profile1.cfg" "$@" <<'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+def i32(off):
+    return struct.unpack_from("<i", data, off)[0]
+out = []
+for field in sys.argv[2:]:
+    if field.startswith("button"):
+        at = 4 + int(field[6:]) * 3144
+        name = data[at + 544:at + 544 + 520].decode("utf-16-le").split("\0")[0]
+        out.append("%d|%s" % (i32(at), name))
+    elif field == "dpi":
+        out.append(",".join(str(i32(22012 + 4 * k)) for k in range(7)))
+    else:
+        out.append(str(i32({"liftoff": 22076, "rate": 22080, "precision": 22104,
+                            "speed": 22108, "wheel": 22120}[field])))
+print(" ".join(out))
+PY
+}
+expect_profile() {
+    local got
+    got=$(profile "$1")
+    [ "$got" = "$2" ] || e2e_fail "Profile1.cfg $1 is '$got', not '$2'"
+}
+
+# slot_code SLOT: the function code of a slot of the last button table sent.
+slot_code() {
+    grep '"buttons"' "$TRACE" | tail -n1 | sed -E 's/.*"buttons":\[([^]]*)\].*/\1/' |
+        tr -d '"' | cut -d, -f$(($1 + 1)) | tr 'a-fx' 'A-FX'
+}
+last_trace() { grep "\"cmd\":\"$1\"" "$TRACE" | grep "$2" | tail -n1; }
+
+# load_profile PYTHON: changes Profile1.cfg with a few lines of Python (data
+# a bytearray, pack(fmt, off, value) and name(button, text) at hand), then
+# reads it again through the profile buttons.
+load_profile() {
+    cp "$dist/Profile/Profile1.cfg" "$dist/Profile/Profile2.cfg"
+    /usr/bin/python3 - "$dist/Profile/Profile1.cfg" "$1" <<'PY'
+import struct, sys
+path = sys.argv[1]
+data = bytearray(open(path, "rb").read())
+def pack(fmt, off, value):
+    struct.pack_into(fmt, data, off, value)
+def button(b, kind, text):
+    at = 4 + b * 3144
+    pack("<i", at, kind)
+    raw = text.encode("utf-16-le") + b"\0\0"
+    data[at + 544:at + 544 + 520] = raw + bytes(520 - len(raw))
+exec(sys.argv[2])
+open(path, "wb").write(bytes(data))
+PY
+    e2e_click_on "$MAIN" main.profile.2
+    e2e_click_on "$MAIN" main.profile.1
+}
+
+# The first start saves Profile1.cfg; the cases that change it wait for it.
+start_and_wait_profile() {
+    start_main
+    local end=$(($(date +%s) + 30))
+    until [ -f "$dist/Profile/Profile1.cfg" ]; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "no Profile1.cfg after the start"
+        sleep 0.2
+    done
+}
+
+# The road of one change: Copy on the right button, then the Click rule on
+# the left and forward buttons.
+run_copy_and_click_rule() {
+    saved_language 2
+    start_main
+    open_panel buttons.tab_right
+    choose_base $TO_COPY
+    panel_click key_panel.ok
+    wait_panel_gone
+    no_message "after Copy"
+    wait_tab right_ticked buttons.tab_right is_red
+    apply_and_wait_saved
+    [ "$(slot_code 1)" = "0X00060100" ] || e2e_fail "slot 1: $(slot_code 1)"
+    expect_profile button2 "65|Copy"
+
+    # The left button is the only Click button: Disable key is refused.
+    open_panel buttons.tab_left
+    panel_click key_panel.tab_base
+    wait_panel_tab key_panel.tab_base
+    panel_click key_panel.disable
+    panel_click key_panel.ok
+    wait_panel_gone
+    expect_refusal click_rule_left_disable
+    wait_tab left_unticked buttons.tab_left is_not_red
+    # Click itself on the forward button is taken.
+    open_panel buttons.tab_forward
+    choose_base $TO_LEFT_CLICK
+    panel_click key_panel.ok
+    wait_panel_gone
+    no_message "after Click on the forward button"
+    # With Click on the forward button the left one may give it up.
+    open_panel buttons.tab_left
+    panel_click key_panel.tab_base
+    wait_panel_tab key_panel.tab_base
+    panel_click key_panel.disable
+    panel_click key_panel.ok
+    wait_panel_gone
+    no_message "after Disable key on the left button"
+    wait_tab left_ticked buttons.tab_left is_red
+    # Now the forward button is the only Click button: Restore (Forward) is refused.
+    open_panel buttons.tab_forward
+    panel_click key_panel.restore
+    wait_panel_gone
+    expect_refusal click_rule_forward_restore
+    apply_and_wait_saved
+    expect_profile button0 "121|Disable key"
+    expect_profile button3 "1|Click"
+    expect_profile button2 "65|Copy"
+    [ "$(slot_code 1)" = "0X00060100" ] || e2e_fail "slot 1: $(slot_code 1)"
+}
+
+# A profile without a Click button, its performance settings shown by the
+# refresh (the rate held in hertz, one screen per notch).
+run_no_click_profile() {
+    saved_language 2
+    start_and_wait_profile
+    load_profile '
+button(0, 4, "Middle")
+for k, v in enumerate([1250, 0, 0, 0, 0, 0, 0]):
+    pack("<i", 22012 + 4 * k, v)
+pack("<i", 22080, 500)
+pack("<i", 22104, 1)
+pack("<i", 22120, -1)
+'
+    wait_tab left_ticked buttons.tab_left is_red
+    wait_face_at refreshed buttons.dpi.2 is_golden
+    wait_face_at refreshed buttons.rate.1 is_golden
+    wait_face_at refreshed buttons.precision is_golden
+    wait_face_at refreshed buttons.one_screen is_golden
+    e2e_shot no_click_refreshed
+    local face
+    for face in buttons.dpi.1 buttons.rate.2 buttons.wheel_lines; do
+        local l t r b
+        read -r l t r b < <(e2e_rect "$face")
+        is_golden "$(e2e_pixel no_click_refreshed $((MX + PAGE_X + l + 4)) \
+            $((MY + PAGE_Y + t + 4)))" && e2e_fail "$face is ticked after the refresh"
+    done
+    # Anything but Click is refused on every button.
+    open_panel buttons.tab_right
+    panel_click key_panel.tab_base
+    wait_panel_tab key_panel.tab_base
+    panel_click key_panel.ok
+    wait_panel_gone
+    expect_refusal click_rule_no_click
+    open_panel buttons.tab_left
+    panel_click key_panel.restore
+    wait_panel_gone
+    no_message "after Restore (Click) on the left button"
+    wait_tab left_unticked buttons.tab_left is_not_red
+    page_click buttons.rate.2
+    apply_and_wait_saved
+    expect_profile button0 "1|Click"
+    expect_profile button2 "2|Menu"
+    expect_profile dpi "1250,0,0,0,0,0,0"
+    expect_profile wheel "-1"
+    expect_profile rate "1"
+}
+
+# DPI levels, report rate, precision, the sliders and the wheel, applied twice.
+run_performance() {
+    saved_language 2
+    start_main
+    # The defaults 1000, 1500, 2000: the last ticked box stays.
+    page_click buttons.dpi.1
+    page_click buttons.dpi.3
+    page_click buttons.dpi.5
+    wait_face_at last_dpi buttons.dpi.3 is_not_golden
+    wait_face_at last_dpi buttons.dpi.5 is_golden
+    # 500, 1250 and 2000; 3000 is a fourth; then 1250 goes.
+    page_click buttons.dpi.0
+    page_click buttons.dpi.2
+    wait_face_at three_dpi buttons.dpi.2 is_golden
+    page_click buttons.dpi.6
+    e2e_shot dpi_three
+    page_click buttons.dpi.2
+    wait_face_at two_dpi buttons.dpi.2 is_not_golden
+    local l t r b
+    read -r l t r b < <(e2e_rect buttons.dpi.6)
+    is_golden "$(e2e_pixel two_dpi $((MX + PAGE_X + l + 4)) $((MY + PAGE_Y + t + 4)))" &&
+        e2e_fail "a fourth DPI level was ticked"
+    page_click buttons.rate.1
+    page_click buttons.precision
+    # Track clicks: speed 1 + 19 * (250 - 104) / 182 = 16; lift-off
+    # 84 + 27 * (500 - 422) / 195 = 94.
+    page_click_at 250 173
+    page_click_at 500 173
+    # Wheel lines from 3: up past 30, two down; then one screen.
+    page_clicks buttons.spin_up 35
+    page_clicks buttons.spin_down 2
+    page_click buttons.one_screen
+    wait_face_at one_screen buttons.one_screen is_golden
+    e2e_shot performance_set
+    apply_and_wait_saved
+    last_trace sensitivity '"cpi"' | grep -q '"cpi":\[500,2000,' ||
+        e2e_fail "sensitivity: $(last_trace sensitivity '"cpi"')"
+    last_trace report_rate . | grep -q '"reports_per_second":500' ||
+        e2e_fail "report rate: $(last_trace report_rate .)"
+    expect_profile dpi "500,2000,0,0,0,0,0"
+    expect_profile rate 2
+    expect_profile precision 1
+    expect_profile speed 16
+    expect_profile liftoff 94
+    expect_profile wheel -1
+
+    # Lines again bring back 28; down past 1 and one up.
+    page_click buttons.wheel_lines
+    wait_face_at lines buttons.wheel_lines is_golden
+    page_clicks buttons.spin_down 40
+    page_clicks buttons.spin_up 1
+    page_click buttons.rate.0
+    page_click buttons.precision
+    apply_and_wait_saved
+    last_trace report_rate . | grep -q '"reports_per_second":125' ||
+        e2e_fail "report rate: $(last_trace report_rate .)"
+    expect_profile wheel 2
+    expect_profile rate 8
+    expect_profile precision 0
+}
+
+# The page with ticked tabs, DPI boxes, a marker under the pointer, and the
+# Click rule's message, for looking at.
+screens() {
+    saved_language "$1"
+    start_and_wait_profile
+    load_profile '
+button(2, 65, "Copy")
+button(5, 121, "Disable key")
+pack("<i", 22080, 2)
+'
+    wait_tab ticked buttons.tab_right is_red
+    wait_tab ticked buttons.tab_wheel_forward is_red
+    # The marker shows while the pointer is over the middle of its tab.
+    local x y
+    read -r x y < <(page_xy buttons.tab_forward)
+    xdotool mousemove --window "$MAIN" "$x" "$y"
+    wait_marker marker_forward 3 is_red
+    e2e_shot "$2_hover_forward"
+    read -r x y < <(page_xy buttons.dpi.0)
+    xdotool mousemove --window "$MAIN" "$x" "$y"
+    wait_marker marker_gone 3 is_not_red
+    e2e_shot "$2_hover_dpi"
+    open_panel buttons.tab_left
+    panel_click key_panel.tab_base
+    wait_panel_tab key_panel.tab_base
+    panel_click key_panel.disable
+    panel_click key_panel.ok
+    wait_panel_gone
+    expect_refusal "$2_click_rule"
+}
+run_screens_en() { screens 2 en; }
+run_screens_zh() { screens 0 zh; }
+
+"run_$1"
