@@ -296,7 +296,8 @@ pack("<i", 22120, -1)
     page_click buttons.rate.2
     apply_and_wait_saved
     expect_profile button0 "1|Click"
-    expect_profile button2 "2|Menu"
+    # The first start named the defaults in Chinese; the refusal renamed nothing.
+    expect_profile button2 "2|菜单"
     expect_profile dpi "1250,0,0,0,0,0,0"
     expect_profile wheel "-1"
     expect_profile rate "1"
@@ -385,6 +386,12 @@ pack("<i", 22080, 2)
     xdotool mousemove --window "$MAIN" "$x" "$y"
     wait_marker marker_gone 3 is_not_red
     e2e_shot "$2_hover_dpi"
+    # The page sees the pointer beside a tab's slanted edge, inside the
+    # tab's window: the hint names the right button's function.
+    hint_before
+    xdotool mousemove --window "$MAIN" $((PAGE_X + 195)) $((PAGE_Y + 411))
+    wait_hint
+    e2e_shot "$2_hint_right"
     open_panel buttons.tab_left
     panel_click key_panel.tab_base
     wait_panel_tab key_panel.tab_base
@@ -392,6 +399,21 @@ pack("<i", 22080, 2)
     panel_click key_panel.ok
     wait_panel_gone
     expect_refusal "$2_click_rule"
+}
+
+# The main window's hint strip: hint_before, then after the pointer has
+# moved, wait_hint waits until the strip shows something else.
+hint_before() { import -window "$MAIN" -crop 745x30+67+598 "$E2E_ARTEFACTS/strip_before.png"; }
+wait_hint() {
+    local end=$(($(date +%s) + 20)) diff=0
+    while [ "$(date +%s)" -le "$end" ]; do
+        import -window "$MAIN" -crop 745x30+67+598 "$E2E_ARTEFACTS/strip_now.png"
+        diff=$(compare -metric AE "$E2E_ARTEFACTS/strip_before.png" \
+               "$E2E_ARTEFACTS/strip_now.png" null: 2>&1 || true)
+        [ "${diff%% *}" -gt 30 ] 2>/dev/null && return 0
+        sleep 0.2
+    done
+    e2e_fail "the hint strip did not change ($diff)"
 }
 run_screens_en() { screens 2 en; }
 run_screens_zh() { screens 0 zh; }
