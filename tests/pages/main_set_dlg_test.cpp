@@ -3,13 +3,18 @@
 // library's entry points and keys on real windows, against g_Settings.
 #include "pages/buttons/main_set_dlg.h"
 
+#include "config/function_catalogue.h"
 #include "config/window_messages.h"
+#include "fakes/recording_message_box.h"
+#include "fakes/scoped_chinese_ui.h"
 #include "framework/msg.h"
+#include "pages/key_panel/setting_dlg.h"
 #include "pages/model/button_assignment.h"
 #include "pages/page_harness.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace k47 {
@@ -307,6 +312,76 @@ TEST(MainSetDlgMenu, MissingEntryPointsCloseThePage)
     EXPECT_EQ(harness.page.closes, 1);
     // No call through the missing entry point on a press.
     harness.Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(700, 40));
+}
+
+// Runs a script once from inside the modal loop of the panel a tab opens.
+class InPanelLoop {
+public:
+    explicit InPanelLoop(std::function<void()> script)
+    {
+        s_script = std::move(script);
+        m_nTimer = ::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &InPanelLoop::Tick);
+    }
+    ~InPanelLoop()
+    {
+        ::KillTimer(nullptr, m_nTimer);
+        s_script = nullptr;
+    }
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD)
+    {
+        ::KillTimer(nullptr, id);
+        if (auto script = std::exchange(s_script, nullptr))
+            script();
+    }
+    static inline std::function<void()> s_script;
+    UINT_PTR m_nTimer = 0;
+};
+
+// A panel answer the sub-pages never give: the sniper value 142, ended with OK.
+TEST(MainSetDlgCommit, SniperValueRefusedOnTheWheelOnly)
+{
+    for (const bool chinese : {false, true}) {
+        const test::ScopedChineseUI language(chinese ? 1 : 0);
+        test::RecordingMessageBox messages;
+        Services services;
+        services.messages = &messages;
+        PageHarness<CMainSetDlg> harness;
+        harness.page.SetServices(&services);
+        for (std::size_t i = 0; i < kButtonCount; ++i)
+            g_ButtonSettings[i].nType = kDefaultButtonTypes[i];
+        harness.page.RefreshFromSettings();
+        struct Case {
+            int button;
+            std::int32_t type;
+            bool refused;
+        };
+        for (const Case& c : {Case{5, 0, true}, Case{6, 5, true}, Case{2, 0, false}}) {
+            const std::size_t shown = messages.Boxes().size();
+            InPanelLoop inLoop([&] {
+                CSettingDlg* panel = harness.page.m_pSettingDlg;
+                ASSERT_NE(panel, nullptr);
+                panel->m_nResultType = c.type;
+                panel->m_nResultValue = 142;
+                panel->EndDialog(IDOK);
+            });
+            harness.Click(harness.page.Tab(c.button));
+            const std::int32_t type = g_ButtonSettings[c.button].nType;
+            if (c.refused) {
+                ASSERT_EQ(messages.Boxes().size(), shown + 1) << c.button;
+                EXPECT_EQ(messages.Boxes().back().text, SniperRuleMessage(chinese));
+                EXPECT_EQ(messages.Boxes().back().mode, 0);
+                EXPECT_EQ(type, kDefaultButtonTypes[c.button]);
+                EXPECT_FALSE(harness.page.Tab(c.button).GetCheck());
+            } else {
+                EXPECT_EQ(messages.Boxes().size(), shown) << c.button;
+                EXPECT_EQ(type, 142);
+                EXPECT_TRUE(harness.page.Tab(c.button).GetCheck());
+            }
+            EXPECT_EQ(harness.page.m_nEditButton, -1);
+        }
+    }
 }
 
 } // namespace
