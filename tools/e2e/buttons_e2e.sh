@@ -43,7 +43,7 @@ page_clicks() {
     local x y n args=()
     read -r x y < <(page_xy "$1")
     for ((n = 0; n < $2; n++)); do
-        args+=(mousemove --window "$MAIN" $((x + (n % 2 ? 4 : -4))) "$y" click 1 sleep 0.05)
+        args+=(mousemove --window "$MAIN" $((x + (n % 2 ? 4 : -4))) "$y" click 1)
     done
     xdotool "${args[@]}"
 }
