@@ -10,9 +10,14 @@
 
 #include "config/registry.h"
 #include "config/text.h"
+#include "config/window_messages.h"
 #include "pages/model/key_panel_result.h"
 
 namespace k47 {
+
+// Refills the game list from the registry; no part of the program sends it.
+constexpr std::uint32_t WM_RELOAD_REGISTRY_MACROS = kWmUser + 134;
+static_assert(WM_RELOAD_REGISTRY_MACROS == 1158);
 
 constexpr int kGameListId = 10001;
 constexpr int kMacroListId = 10002;
