@@ -106,15 +106,9 @@ BOOL CK47MouseDriverDlg::OnInitDialog()
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hSmallIcon));
 
-    // The mouse may still be starting: look twice. The hooks are not in place
-    // yet, so the pause blocks nothing.
-    for (int probe = 0; probe < 2; ++probe) {
-        const bool present = IsUsbDevicePresent(*m_services.host, kK47HardwareId);
-        m_bOtherMode = IsUsbDevicePresent(*m_services.host, kK47OtherModeHardwareId);
-        if (present)
-            break;
-        m_services.clock->Sleep(500);
-    }
+    // The mouse may still be starting: a first look now, a second one from a
+    // timer (the pauses would hold up this thread).
+    const bool present = ProbePresence();
 
     SetWindowText(kTitle);
     if (m_services.applyPointerSettings)
@@ -147,8 +141,30 @@ BOOL CK47MouseDriverDlg::OnInitDialog()
     // place and must not wait for them.
     m_bStarting = true;
     m_nStartupTries = 0;
-    StartupTry();
+    if (present)
+        StartupTry();
+    else
+        ::SetTimer(m_hWnd, kPresenceProbeTimer, kPresenceProbeMs, nullptr);
     return TRUE;
+}
+
+bool CK47MouseDriverDlg::ProbePresence()
+{
+    ++m_nPresenceProbes;
+    const bool present = IsUsbDevicePresent(*m_services.host, kK47HardwareId);
+    m_bOtherMode = IsUsbDevicePresent(*m_services.host, kK47OtherModeHardwareId);
+    return present;
+}
+
+void CK47MouseDriverDlg::PresenceProbeDue()
+{
+    ::KillTimer(m_hWnd, kPresenceProbeTimer);
+    // A pause follows a second look that still finds nothing, as it follows the first.
+    if (m_nPresenceProbes < kPresenceProbes && !ProbePresence()) {
+        ::SetTimer(m_hWnd, kPresenceProbeTimer, kPresenceProbeMs, nullptr);
+        return;
+    }
+    StartupTry();
 }
 
 void CK47MouseDriverDlg::StartupTry()
@@ -200,8 +216,11 @@ void CK47MouseDriverDlg::FinishStartup(bool found)
 void CK47MouseDriverDlg::Layout()
 {
     LoadPictureFile(SkinsPath(L"Background_Normal.bmp").c_str(), m_bmpNormal, &m_szBackdrop);
-    LoadPictureFile(SkinsPath(L"Background_Over.bmp").c_str(), m_bmpOver, nullptr);
-    LoadPictureFile(SkinsPath(L"Background_Down.bmp").c_str(), m_bmpDown, nullptr);
+    // The hover and pressed pictures only serve the bitmap buttons cutting their faces.
+    CBitmap over;
+    CBitmap down;
+    LoadPictureFile(SkinsPath(L"Background_Over.bmp").c_str(), over, nullptr);
+    LoadPictureFile(SkinsPath(L"Background_Down.bmp").c_str(), down, nullptr);
     const int cx = ::GetSystemMetrics(SM_CXFULLSCREEN);
     const int cy = ::GetSystemMetrics(SM_CYFULLSCREEN);
     ::SetWindowPos(m_hWnd, nullptr, (cx - m_szBackdrop.cx) / 2, (cy - m_szBackdrop.cy) / 2,
@@ -212,8 +231,8 @@ void CK47MouseDriverDlg::Layout()
                                                              {&m_btnLanguage, kLanguageRect}};
     for (const auto& [button, rc] : bitmapButtons) {
         button->Create(m_hWnd, rc);
-        button->SetPageBitmaps(m_bmpNormal, m_bmpOver, m_bmpDown, m_bmpNormal, rc.left, rc.top,
-                               rc.right, rc.bottom);
+        button->SetPageBitmaps(m_bmpNormal, over, down, m_bmpNormal, rc.left, rc.top, rc.right,
+                               rc.bottom);
     }
     for (int i = 0; i < 5; ++i) {
         CreateRegionButton(m_tabs[i], kTabPoints[i].data(), 4);
@@ -706,6 +725,9 @@ LRESULT CK47MouseDriverDlg::OnMouseRemoved()
 void CK47MouseDriverDlg::OnTimer(WPARAM id)
 {
     switch (id) {
+    case kPresenceProbeTimer:
+        PresenceProbeDue();
+        break;
     case kStartupRetryTimer:
         StartupTry();
         break;
@@ -838,8 +860,9 @@ void CK47MouseDriverDlg::OnClose()
         return;
     m_bClosing = true;
     for (UINT_PTR timer :
-         {UINT_PTR(kBusPollTimer), UINT_PTR(kStartupRetryTimer), UINT_PTR(kArrivalRetryTimer),
-          UINT_PTR(kReconnectWatchTimer), UINT_PTR(kHookWatchTimer), UINT_PTR(kSettleTimer)})
+         {UINT_PTR(kBusPollTimer), UINT_PTR(kPresenceProbeTimer), UINT_PTR(kStartupRetryTimer),
+          UINT_PTR(kArrivalRetryTimer), UINT_PTR(kReconnectWatchTimer), UINT_PTR(kHookWatchTimer),
+          UINT_PTR(kSettleTimer)})
         ::KillTimer(m_hWnd, timer);
     m_services.deviceEvents->SetEventHandler(nullptr);
     if (m_bTrayAdded)

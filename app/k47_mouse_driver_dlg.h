@@ -39,6 +39,11 @@ public:
     static constexpr UINT kCmdConfig = 24576;
     static constexpr UINT kCmdExit = 24577;
     static constexpr UINT_PTR kBusPollTimer = 0x4B47;
+    // The start-up looks for the mouse at most twice, 500 ms apart (it may
+    // still be starting), before it tries the link.
+    static constexpr UINT_PTR kPresenceProbeTimer = 0x4B4C;
+    static constexpr int kPresenceProbes = 2;
+    static constexpr UINT kPresenceProbeMs = 500;
     // The start-up's further tries to open the link, 10 at 750 ms.
     static constexpr UINT_PTR kStartupRetryTimer = 0x4B48;
     static constexpr int kStartupTries = 10;
@@ -118,6 +123,8 @@ private:
     void RunMessage(CInfoDlg& dlg, HWND owner);
     // The mouse is gone for good: one message, nothing saved, then the end.
     void AnnounceMouseLost();
+    bool ProbePresence();
+    void PresenceProbeDue();
     void StartupTry();
     void FinishStartup(bool found);
     void ArrivalTry();
@@ -128,8 +135,6 @@ private:
     HICON m_hIcon = nullptr;
     HICON m_hSmallIcon = nullptr;
     CBitmap m_bmpNormal;
-    CBitmap m_bmpOver;
-    CBitmap m_bmpDown;
     SIZE m_szBackdrop{0, 0};
     NOTIFYICONDATAW m_nid{};
     bool m_bTrayAdded = false;
@@ -149,6 +154,7 @@ private:
     // From the window's creation until the link's tries have ended.
     bool m_bStarting = false;
     int m_nStartupTries = 0;
+    int m_nPresenceProbes = 0;
     std::uint32_t m_nArrivalRetries = 0;
     // A product 0x6B01 device was present at start.
     bool m_bOtherMode = false;

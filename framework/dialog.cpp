@@ -18,7 +18,9 @@ INT_PTR CALLBACK CDialog::StaticDlgProc(HWND wnd, UINT msg, WPARAM, LPARAM lp)
     if (!self || !self->SubclassWindow(wnd))
         return TRUE;
     try {
-        return self->OnInitDialog();
+        const BOOL result = self->OnInitDialog();
+        self->OnInitDialogDone();
+        return result;
     } catch (...) {
         ::OutputDebugStringW(L"OnInitDialog: exception");
         return TRUE;

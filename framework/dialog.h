@@ -29,6 +29,8 @@ public:
 protected:
     // Called before the dialog is shown; FALSE when it has set the focus itself.
     virtual BOOL OnInitDialog();
+    // Called once OnInitDialog, the derived classes' included, has returned.
+    virtual void OnInitDialogDone() {}
     // Called for IDOK (the OK button or Enter); ends with 1.
     virtual void OnOK();
     // Called for IDCANCEL (Esc, the close command); ends with 2.

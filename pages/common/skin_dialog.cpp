@@ -21,11 +21,33 @@ BOOL CSkinDialog::OnInitDialog()
     SetWindowText(m_szTitle);
     if (!m_strNormal.empty())
         LoadPictureFile(SkinsPath(m_strNormal).c_str(), m_bmpNormal, &m_szPicture);
-    if (!m_strOver.empty())
-        LoadPictureFile(SkinsPath(m_strOver).c_str(), m_bmpOver, nullptr);
-    if (!m_strDown.empty())
-        LoadPictureFile(SkinsPath(m_strDown).c_str(), m_bmpDown, nullptr);
     return TRUE;
+}
+
+const CBitmap& CSkinDialog::OverPicture()
+{
+    if (!m_bmpOver && !m_strOver.empty())
+        LoadPictureFile(SkinsPath(m_strOver).c_str(), m_bmpOver, nullptr);
+    return m_bmpOver;
+}
+
+const CBitmap& CSkinDialog::DownPicture()
+{
+    if (!m_bmpDown && !m_strDown.empty())
+        LoadPictureFile(SkinsPath(m_strDown).c_str(), m_bmpDown, nullptr);
+    return m_bmpDown;
+}
+
+void CSkinDialog::OnInitDialogDone()
+{
+    // The controls have cut their faces by now.
+    ReleaseFacePictures();
+}
+
+void CSkinDialog::ReleaseFacePictures()
+{
+    m_bmpOver.DeleteObject();
+    m_bmpDown.DeleteObject();
 }
 
 bool CSkinDialog::PreTranslateMessage(MSG& msg)

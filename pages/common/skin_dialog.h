@@ -2,7 +2,7 @@
 #pragma once
 // The base of every skinned page, panel and dialog: it paints its normal
 // picture of the skins folder (off-screen, with what the window draws over
-// it), never erases, keeps the pressed and hover pictures its controls cut
+// it), never erases, lends the pressed and hover pictures its controls cut
 // their faces from, ends from no key, and passes forwarded hook input down
 // to the panel or sub-page that captures it.
 
@@ -28,12 +28,20 @@ public:
     CSkinDialog* HookInputChild() const { return m_pHookChild; }
 
     const CBitmap& NormalPicture() const { return m_bmpNormal; }
-    const CBitmap& OverPicture() const { return m_bmpOver; }
-    const CBitmap& DownPicture() const { return m_bmpDown; }
+    // The hover and pressed pictures serve the controls that cut their faces
+    // while the window is initialised; they are let go of after it, as every
+    // page keeps three whole-page pictures otherwise, and loaded again when
+    // asked for later.
+    const CBitmap& OverPicture();
+    const CBitmap& DownPicture();
     SIZE PictureSize() const { return m_szPicture; }
+    // Lets go of the hover and pressed pictures until they are asked for again.
+    void ReleaseFacePictures();
+    bool HoldsFacePictures() const { return m_bmpOver || m_bmpDown; }
 
 protected:
     BOOL OnInitDialog() override;
+    void OnInitDialogDone() override;
     LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
     void OnOK() override {}
     void OnCancel() override {}

@@ -48,6 +48,8 @@ BOOL CLedSetDlg::OnInitDialog()
         ::SetWindowPos(m_hWnd, nullptr, x, y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     BuildControls();
+    // Every control has cut its background; the page paints from its bitmap.
+    m_imgNormal.Reset();
     return TRUE;
 }
 

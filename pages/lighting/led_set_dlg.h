@@ -55,8 +55,8 @@ private:
     void OnWheelPick(POINT pt);
     void PostHints(POINT pt);
 
-    // The normal picture through the image library: sliders and number
-    // boxes cut their backgrounds from it.
+    // The normal picture through the image library while the controls are
+    // built: sliders and number boxes cut their backgrounds from it.
     CGdipBitmap m_imgNormal;
     CColorBtn m_btnCustom;
     CGDIBitmapBtn m_btnMode[5];

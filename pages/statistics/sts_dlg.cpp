@@ -109,6 +109,8 @@ void CStsDlg::ShowLevel()
         m_btnSmall[k].SetCheck(SmallTrophyLit(k, level) ? TRUE : FALSE);
     ShowProgressBar(level);
     m_nShownLevel = level;
+    // The faces are cut; the whole-page pictures are loaded again at the next level.
+    ReleaseFacePictures();
     Invalidate(true);
 }
 

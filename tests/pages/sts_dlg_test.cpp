@@ -94,6 +94,8 @@ TEST_F(StsDlgTest, TheHundredThousandthPressLightsTheSecondTrophy)
     EXPECT_EQ(LitTrophies(page), 2);
     EXPECT_TRUE(page.SmallTrophy(1).GetCheck());
     EXPECT_FALSE(page.SmallTrophy(2).GetCheck());
+    // The pressed picture the new level's faces were cut from is let go of again.
+    EXPECT_FALSE(page.HoldsFacePictures());
 }
 
 TEST_F(StsDlgTest, SmallTrophiesFiveARow)

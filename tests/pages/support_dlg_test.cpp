@@ -60,6 +60,19 @@ TEST_F(SupportPageTest, SixOwnerDrawnButtonsAtTheirRectangles)
     }
 }
 
+TEST_F(SupportPageTest, KeepsOnlyItsNormalPictureOnceTheFacesAreCut)
+{
+    CSupportDlg& page = harness.page;
+    EXPECT_TRUE(page.NormalPicture());
+    EXPECT_FALSE(page.HoldsFacePictures());
+    // Asked for later, the hover picture is there again, the page's size.
+    const SIZE size = BitmapSize(page.OverPicture());
+    EXPECT_EQ(size.cx, page.PictureSize().cx);
+    EXPECT_EQ(size.cy, page.PictureSize().cy);
+    page.ReleaseFacePictures();
+    EXPECT_FALSE(page.HoldsFacePictures());
+}
+
 TEST_F(SupportPageTest, PointerMovesAskForTheButtonsHints)
 {
     for (const POINT pt : {POINT{150, 280}, POINT{404, 263}, POINT{826, 293}, POINT{800, 400},

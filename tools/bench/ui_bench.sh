@@ -185,6 +185,8 @@ launch() {
         wait_painted
     fi
     read -r RSS_KB PRIVATE_KB < <(settled_memory "$WINE_PID")
+    # Where the private memory lies, mapping by mapping, for a later look.
+    cp "/proc/$WINE_PID/smaps" "$art/$1.smaps" 2>/dev/null || true
     READY_AT=$(now_ms)
 }
 # end_program EXE: ends the program started last and the process running EXE.
