@@ -97,6 +97,13 @@ run_left_click() {
 # The list's selected entry is filled RGB(37, 37, 37), the others RGB(15, 15, 15).
 is_selected() { read -r r g b <<<"$1"; [ "$r" -ge 30 ] && [ "$r" -le 45 ]; }
 
+open_dialog_focused() {
+    local dlg
+    dlg=$(xdotool search --onlyvisible --name '^Open$' 2>/dev/null | head -n1) || return 1
+    [ -n "$dlg" ] && xdotool windowfocus --sync "$dlg" 2>/dev/null &&
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dlg" ]
+}
+
 run_advanced() {
     saved_language 2
     start_main
@@ -105,13 +112,14 @@ run_advanced() {
     wait_tab_ticked key_panel.tab_advanced
     page_click advanced.browse_1
     # Wine's own file-open dialog: a path typed in, confirmed with Enter.
-    local dlg
-    dlg=$(e2e_wait_window "Open" 30)
+    e2e_wait_window "Open" 30 >/dev/null
     e2e_shot chooser
-    xdotool windowfocus --sync "$dlg" 2>/dev/null || true
-    xdotool key --window "$dlg" ctrl+a
-    xdotool type --window "$dlg" --delay 20 'C:\windows\notepad.exe'
-    xdotool key --window "$dlg" Return
+    # Wine may move the dialog to another X window while it lays it out, so
+    # the keys go to whichever one holds the focus once it is focused.
+    e2e_wait_until 15 "the file-open dialog focused" open_dialog_focused
+    xdotool key ctrl+a
+    xdotool type --delay 20 'C:\windows\notepad.exe'
+    xdotool key Return
     local end=$(($(date +%s) + 20))
     while xdotool search --onlyvisible --name "^Open\$" >/dev/null 2>&1; do
         [ "$(date +%s)" -le "$end" ] || e2e_fail "the file-open dialog stays"
