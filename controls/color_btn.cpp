@@ -83,9 +83,7 @@ void CColorBtn::DrawItem(const DRAWITEMSTRUCT& dis)
     const int w = rc.right;
     const int h = rc.bottom;
     HDC dc = dis.hDC;
-    CMemDC off(dc);
-    CBitmap canvas(::CreateCompatibleBitmap(dc, w, h));
-    CSelectObject sel(off, canvas);
+    COffscreenDC off(dc, w, h);
     {
         CGdipGraphics g(off);
         const std::uint32_t fill = 0xFF000000u | (GetRValue(m_crColor) << 16) |
@@ -100,7 +98,6 @@ void CColorBtn::DrawItem(const DRAWITEMSTRUCT& dis)
             g.DrawLine(line, rc.right - 1, rc.top, rc.left - 1, rc.top);
         }
     }
-    ::BitBlt(dc, 0, 0, w, h, off, 0, 0, SRCCOPY);
 }
 
 } // namespace k47

@@ -132,9 +132,7 @@ void CGameMenuWnd::Pick(int row)
 void CGameMenuWnd::OnPaint(HDC target)
 {
     const RECT rc = GetClientRect();
-    CMemDC mem(target);
-    CBitmap canvas(::CreateCompatibleBitmap(target, rc.right, rc.bottom));
-    CSelectObject sel(mem, canvas);
+    COffscreenDC mem(target, rc.right, rc.bottom);
     {
         CBrush frame(::CreateSolidBrush(m_look->pressedText));
         CBrush back(::CreateSolidBrush(RGB(20, 22, 26)));
@@ -171,7 +169,6 @@ void CGameMenuWnd::OnPaint(HDC target)
         ::DrawTextW(mem, text.c_str(), -1, &tr,
                     DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
     }
-    ::BitBlt(target, 0, 0, rc.right, rc.bottom, mem, 0, 0, SRCCOPY);
 }
 
 LRESULT CGameMenuWnd::WndProc(UINT msg, WPARAM wp, LPARAM lp)

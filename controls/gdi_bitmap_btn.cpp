@@ -182,9 +182,7 @@ void CGDIBitmapBtn::DrawItem(const DRAWITEMSTRUCT& dis)
         return;
     }
 
-    CMemDC off(dc);
-    CBitmap canvas(::CreateCompatibleBitmap(dc, w, h));
-    CSelectObject selCanvas(off, canvas);
+    COffscreenDC off(dc, w, h);
     if (face) {
         CMemDC mem(dc);
         CSelectObject sel(mem, face);
@@ -203,7 +201,6 @@ void CGDIBitmapBtn::DrawItem(const DRAWITEMSTRUCT& dis)
     RECT rc{r.left, r.top, r.right, r.bottom};
     ::DrawTextW(off, m_strCaption.c_str(), static_cast<int>(m_strCaption.size()), &rc,
                 DT_CENTER | DT_SINGLELINE | DT_WORDBREAK | DT_NOCLIP | DT_END_ELLIPSIS);
-    ::BitBlt(dc, 0, 0, w, h, off, 0, 0, SRCCOPY);
 }
 
 } // namespace k47

@@ -100,16 +100,13 @@ void CPngHProgressBar::OnPaint()
     const int w = m_rcWindow.right - m_rcWindow.left;
     const int h = m_rcWindow.bottom - m_rcWindow.top;
     const int f = ProgressFillWidth(w, m_nPos, m_nMin, m_nMax);
-    CMemDC off(dc);
-    CBitmap canvas(::CreateCompatibleBitmap(dc, w, h));
-    CSelectObject sel(off, canvas);
+    COffscreenDC off(dc, w, h);
     {
         CGdipGraphics g(off);
         g.DrawImage(m_imgBackground, 0, 0, w, h, 0, 0, w, h);
         if (f > 0)
             g.DrawImage(m_imgFill, 0, 0, f, h, 0, 0, f, h);
     }
-    ::BitBlt(dc, 0, 0, w, h, off, 0, 0, SRCCOPY);
 }
 
 } // namespace k47

@@ -86,14 +86,11 @@ void CPngHSliderBar::OnPaint()
     const RECT rc = GetClientRect();
     const int w = rc.right;
     const int h = rc.bottom;
-    CMemDC off(dc);
-    CBitmap canvas(::CreateCompatibleBitmap(dc, w, h));
-    CSelectObject sel(off, canvas);
+    COffscreenDC off(dc, w, h);
     {
         CGdipGraphics g(off);
         g.DrawImage(m_imgBackground, 0, 0, w, h, 0, 0, w, h);
     }
-    ::BitBlt(dc, 0, 0, w, h, off, 0, 0, SRCCOPY);
 }
 
 void CPngHSliderBar::OnLButtonDown(POINT pt)

@@ -115,10 +115,7 @@ void CSkinScrollBar::DrawPart(HDC dc, int part, int state)
 void CSkinScrollBar::OnPaint(HDC target)
 {
     const RECT rc = GetClientRect();
-    CMemDC mem(target);
-    CBitmap canvas(::CreateCompatibleBitmap(target, std::max<LONG>(rc.right, 1),
-                                            std::max<LONG>(rc.bottom, 1)));
-    CSelectObject sel(mem, canvas);
+    COffscreenDC mem(target, std::max<LONG>(rc.right, 1), std::max<LONG>(rc.bottom, 1));
     ::FillRect(mem, &rc, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
     auto state = [&](int part) {
         if (part == kScrollThumb && m_bDragging)
@@ -133,7 +130,6 @@ void CSkinScrollBar::OnPaint(HDC target)
     DrawPart(mem, kScrollPageDown, 0);
     for (int part : {kScrollLineUp, kScrollLineDown, kScrollThumb})
         DrawPart(mem, part, state(part));
-    ::BitBlt(target, 0, 0, rc.right, rc.bottom, mem, 0, 0, SRCCOPY);
 }
 
 void CSkinScrollBar::RedrawTrack()

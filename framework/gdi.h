@@ -92,6 +92,30 @@ private:
     HDC m_dc;
 };
 
+// Drawing off-screen: a canvas of width x height compatible with the target,
+// put on the target at (0, 0) when the object goes, so a window never shows
+// a frame half drawn.
+class COffscreenDC {
+public:
+    COffscreenDC(HDC target, int width, int height)
+        : m_target(target), m_nWidth(width), m_nHeight(height), m_dc(target),
+          m_canvas(::CreateCompatibleBitmap(target, width, height)), m_keep(m_dc, m_canvas)
+    {
+    }
+    ~COffscreenDC() { ::BitBlt(m_target, 0, 0, m_nWidth, m_nHeight, m_dc, 0, 0, SRCCOPY); }
+    COffscreenDC(const COffscreenDC&) = delete;
+    COffscreenDC& operator=(const COffscreenDC&) = delete;
+    operator HDC() const { return m_dc; }
+
+private:
+    HDC m_target;
+    int m_nWidth;
+    int m_nHeight;
+    CMemDC m_dc;
+    CBitmap m_canvas;
+    CSelectObject m_keep;
+};
+
 // BeginPaint / EndPaint.
 class CPaintDC {
 public:

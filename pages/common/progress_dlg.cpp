@@ -100,9 +100,7 @@ void CProgressDlg::OnPaint()
     const RECT rc = GetClientRect();
     const int w = rc.right;
     const int h = rc.bottom;
-    CMemDC off(dc);
-    CBitmap canvas(::CreateCompatibleBitmap(dc, w, h));
-    CSelectObject sel(off, canvas);
+    COffscreenDC off(dc, w, h);
     {
         CGdipGraphics g(off);
         g.DrawImage(m_imgBackground, 0, 0, w, h, 0, 0, w, h);
@@ -110,7 +108,6 @@ void CProgressDlg::OnPaint()
             g_ChineseUI ? L"更新进行中，请稍候..." : L"Updating is in progress, please wait\u2026";
         g.DrawString(text, 8.0f, 0xFF808080u, 35.0f, 20.0f, 310.0f, 40.0f);
     }
-    ::BitBlt(dc, 0, 0, w, h, off, 0, 0, SRCCOPY);
 }
 
 } // namespace k47

@@ -92,9 +92,7 @@ LRESULT CSkinDialog::WndProc(UINT msg, WPARAM wp, LPARAM lp)
 void CSkinDialog::Paint(HDC dc)
 {
     const RECT rc = GetClientRect();
-    CMemDC off(dc);
-    CBitmap canvas(::CreateCompatibleBitmap(dc, rc.right, rc.bottom));
-    CSelectObject keepCanvas(off, canvas);
+    COffscreenDC off(dc, rc.right, rc.bottom);
     if (m_bmpNormal) {
         CMemDC picture(dc);
         CSelectObject keep(picture, m_bmpNormal);
@@ -103,7 +101,6 @@ void CSkinDialog::Paint(HDC dc)
         ::FillRect(off, &rc, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
     }
     PaintContent(off);
-    ::BitBlt(dc, 0, 0, rc.right, rc.bottom, off, 0, 0, SRCCOPY);
 }
 
 } // namespace k47

@@ -1,32 +1,35 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Where the macro page's controls sit, in page client pixels; the page
-// pictures (tools/skins/layout.json) draw their faces at the same places.
+// Where the macro page's controls sit, in page client pixels: the skin
+// layout's, where the page pictures draw their faces.
 
 #include "framework/win32.h"
+#include "geometry/layout.h"
 
 namespace k47::macro_layout {
 
-constexpr RECT kRecord{783, 22, 899, 53};
-constexpr RECT kNewMacro{26, 412, 67, 441};
-constexpr RECT kDeleteMacro{77, 412, 119, 441};
-constexpr RECT kInsertEvent{361, 412, 391, 441};
-constexpr RECT kDeleteEvent{394, 412, 424, 441};
-constexpr RECT kModifyEvent{427, 412, 457, 441};
-constexpr RECT kGame{25, 48, 327, 71};
-constexpr RECT kMacroList{27, 89, 325, 406};
-constexpr RECT kEventList{345, 51, 626, 406};
-constexpr RECT kDelayBox{646, 58, 784, 76};
-constexpr RECT kRepeatLabel{645, 87, 716, 102};
-constexpr RECT kRepeatBox{854, 89, 891, 101};
-constexpr RECT kKeyOption{644, 340, 757, 357};
-constexpr RECT kPauseOption{644, 389, 768, 405};
-constexpr RECT kKeyBox{666, 365, 821, 379};
-constexpr RECT kPauseBox{666, 415, 821, 428};
-constexpr RECT kKeyOk{852, 362, 892, 383};
-constexpr RECT kPauseOk{852, 412, 892, 434};
-constexpr RECT kLeftButton{718, 213, 745, 257};
-constexpr RECT kMiddleButton{754, 205, 782, 256};
-constexpr RECT kRightButton{791, 213, 823, 257};
+using geometry::ToRect;
+
+constexpr RECT kRecord = ToRect<RECT>(geometry::kMacroRecord);
+constexpr RECT kNewMacro = ToRect<RECT>(geometry::kMacroNew);
+constexpr RECT kDeleteMacro = ToRect<RECT>(geometry::kMacroDelete);
+constexpr RECT kInsertEvent = ToRect<RECT>(geometry::kMacroInsertEvent);
+constexpr RECT kDeleteEvent = ToRect<RECT>(geometry::kMacroDeleteEvent);
+constexpr RECT kModifyEvent = ToRect<RECT>(geometry::kMacroModifyEvent);
+constexpr RECT kGame = ToRect<RECT>(geometry::kMacroGame);
+constexpr RECT kMacroList = ToRect<RECT>(geometry::kMacroMacroList);
+constexpr RECT kEventList = ToRect<RECT>(geometry::kMacroEventList);
+constexpr RECT kDelayBox = ToRect<RECT>(geometry::kMacroDelayOption);
+constexpr RECT kRepeatLabel = ToRect<RECT>(geometry::kMacroRepeatOption);
+constexpr RECT kRepeatBox = ToRect<RECT>(geometry::kMacroRepeatBox);
+constexpr RECT kKeyOption = ToRect<RECT>(geometry::kMacroKeyOption);
+constexpr RECT kPauseOption = ToRect<RECT>(geometry::kMacroPauseOption);
+constexpr RECT kKeyBox = ToRect<RECT>(geometry::kMacroKeyBox);
+constexpr RECT kPauseBox = ToRect<RECT>(geometry::kMacroPauseBox);
+constexpr RECT kKeyOk = ToRect<RECT>(geometry::kMacroKeyOk);
+constexpr RECT kPauseOk = ToRect<RECT>(geometry::kMacroPauseOk);
+constexpr RECT kLeftButton = ToRect<RECT>(geometry::kMacroLeftButton);
+constexpr RECT kMiddleButton = ToRect<RECT>(geometry::kMacroMiddleButton);
+constexpr RECT kRightButton = ToRect<RECT>(geometry::kMacroRightButton);
 
 } // namespace k47::macro_layout

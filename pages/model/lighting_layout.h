@@ -1,34 +1,41 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Where the lighting page's controls sit, in page client pixels, and the
-// rectangles the sliders map clicks onto.
+// rectangles the sliders map clicks onto: the skin layout's, where the page
+// pictures draw their faces.
 
 #include "controls/model/geometry.h"
+#include "geometry/layout.h"
 
 namespace k47::lighting {
 
-constexpr Rect kCustomColour{171, 206, 196, 232};
-constexpr Rect kMode4{197, 36, 309, 52};
-constexpr Rect kMode3{368, 36, 481, 52};
-constexpr Rect kMode2{197, 68, 279, 86};
-constexpr Rect kMode1{197, 103, 279, 120};
-constexpr Rect kMode5{557, 36, 638, 52};
-constexpr Rect kBodyOn{199, 136, 248, 150};
-constexpr Rect kBodyOff{325, 136, 375, 150};
+constexpr Rect FromLayout(const geometry::Rect& r)
+{
+    return geometry::ToRect<Rect>(r);
+}
 
-constexpr Rect kFrequencySlider{459, 65, 603, 80};
-constexpr Rect kFrequencyMap{459, 65, 598, 80};
-constexpr Rect kBrightnessSlider{459, 99, 603, 114};
-constexpr Rect kBrightnessMap{459, 99, 596, 114};
-constexpr Rect kRedSlider{564, 272, 692, 287};
-constexpr Rect kRedMap{564, 272, 685, 287};
-constexpr Rect kGreenSlider{564, 319, 692, 334};
-constexpr Rect kGreenMap{564, 319, 685, 334};
-constexpr Rect kBlueSlider{564, 364, 692, 379};
-constexpr Rect kBlueMap{564, 364, 685, 379};
+constexpr Rect kCustomColour = FromLayout(geometry::kLightingCustomColour);
+constexpr Rect kMode4 = FromLayout(geometry::kLightingModeSpectrum);
+constexpr Rect kMode3 = FromLayout(geometry::kLightingModeApmBreathing);
+constexpr Rect kMode2 = FromLayout(geometry::kLightingModeBreathing);
+constexpr Rect kMode1 = FromLayout(geometry::kLightingModeSteady);
+constexpr Rect kMode5 = FromLayout(geometry::kLightingModeOff);
+constexpr Rect kBodyOn = FromLayout(geometry::kLightingBodyOn);
+constexpr Rect kBodyOff = FromLayout(geometry::kLightingBodyOff);
 
-constexpr Rect kRedBox{713, 275, 738, 290};
-constexpr Rect kGreenBox{713, 323, 738, 338};
-constexpr Rect kBlueBox{713, 367, 738, 383};
+constexpr Rect kFrequencySlider = FromLayout(geometry::kLightingFrequencySlider);
+constexpr Rect kFrequencyMap = FromLayout(geometry::kLightingFrequencyMap);
+constexpr Rect kBrightnessSlider = FromLayout(geometry::kLightingBrightnessSlider);
+constexpr Rect kBrightnessMap = FromLayout(geometry::kLightingBrightnessMap);
+constexpr Rect kRedSlider = FromLayout(geometry::kLightingRedSlider);
+constexpr Rect kRedMap = FromLayout(geometry::kLightingRedMap);
+constexpr Rect kGreenSlider = FromLayout(geometry::kLightingGreenSlider);
+constexpr Rect kGreenMap = FromLayout(geometry::kLightingGreenMap);
+constexpr Rect kBlueSlider = FromLayout(geometry::kLightingBlueSlider);
+constexpr Rect kBlueMap = FromLayout(geometry::kLightingBlueMap);
+
+constexpr Rect kRedBox = FromLayout(geometry::kLightingRedBox);
+constexpr Rect kGreenBox = FromLayout(geometry::kLightingGreenBox);
+constexpr Rect kBlueBox = FromLayout(geometry::kLightingBlueBox);
 
 } // namespace k47::lighting

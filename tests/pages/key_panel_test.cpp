@@ -422,6 +422,30 @@ TEST_F(KeyPanel, EmptySubPagesAndTheCloseRequestCancel)
     EXPECT_EQ(end, IDCANCEL);
 }
 
+TEST_F(KeyPanel, KeysReachTheCombinationPageOnlyWhileItsTabIsTicked)
+{
+    CSettingDlg panel(parent);
+    const INT_PTR end = Run(panel, 4, [&] {
+        // On the macro tab the keys go nowhere.
+        ClickWindow(panel.Tab(1));
+        ::PostMessageW(panel, WM_HOOK_INPUT, 'B', 0);
+        PumpThroughPreTranslate();
+        ClickWindow(panel.Tab(0));
+        EXPECT_EQ(panel.ComboPage().Combination().key, 0u);
+        for (const auto& [key, flags] : {std::pair<WPARAM, LPARAM>{VK_LCONTROL, 0},
+                                         {'A', 0},
+                                         {'A', 0x80},
+                                         {VK_LCONTROL, 0x80}})
+            ::PostMessageW(panel, WM_HOOK_INPUT, key, flags);
+        PumpThroughPreTranslate();
+        ClickWindow(panel.OkButton());
+    });
+    EXPECT_EQ(end, IDOK);
+    EXPECT_EQ(panel.m_nButton, 4);
+    EXPECT_EQ(panel.m_nResultType, kResultTypeCombo);
+    EXPECT_EQ(panel.m_nResultValue, 0x040100);
+}
+
 TEST_F(KeyPanel, ButtonPageTabOpensThePanelAndCommitsTheChoice)
 {
     const test::ScopedChineseUI english(0);

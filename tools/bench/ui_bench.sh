@@ -77,17 +77,6 @@ e2e_start_xvfb
 
 now_ms() { date +%s%3N; }
 
-# wait_until TIMEOUT_S WHAT COMMAND...: runs COMMAND every 50 ms until it succeeds.
-wait_until() {
-    local timeout=$1 what=$2 end
-    shift 2
-    end=$(($(date +%s) + timeout))
-    until "$@"; do
-        [ "$(date +%s)" -le "$end" ] || e2e_fail "$what not within ${timeout} s"
-        sleep 0.05
-    done
-}
-
 # The probe's log: "KEY T ..." lines (see ui_probe.cpp).
 probe_has() { [ -f "$PROBE_LOG" ] && grep -q "^$1 " "$PROBE_LOG"; }
 probe_time() { awk -v k="$1" '$1 == k {print $2; exit}' "$PROBE_LOG"; }
@@ -107,11 +96,11 @@ start_probe() {
     "$run" "$probe" "$2" "$(windows_path "$PROBE_LOG")" "$(windows_path "$PROBE_STOP")" 300 \
         >"$art/$1.probe.out" 2>&1 &
     PROBE_PID=$!
-    wait_until 60 "the probe" probe_has ready
+    e2e_wait_until 60 "the probe" probe_has ready
 }
 stop_probe() {
     touch "$PROBE_STOP"
-    wait_until 60 "the probe's end" probe_has end
+    e2e_wait_until 60 "the probe's end" probe_has end
     wait "$PROBE_PID" 2>/dev/null || true
     PROBE_PID=
 }
@@ -174,13 +163,13 @@ launch() {
     local t0
     t0=$(now_ms)
     e2e_start_app "$3"
-    wait_until 120 "the window '$2' shown" probe_has shown
+    e2e_wait_until 120 "the window '$2' shown" probe_has shown
     local shown
     shown=$(probe_time shown)
     START_MS=$((shown - t0))
     FOUND_MS=$(($(probe_time found) - t0))
-    wait_until 30 "a process running $3" find_wine_pid "$3"
-    wait_until 60 "an answer of '$2' after showing" answered_since "$shown"
+    e2e_wait_until 30 "a process running $3" find_wine_pid "$3"
+    e2e_wait_until 60 "an answer of '$2' after showing" answered_since "$shown"
     if [ "$1" = app ]; then
         wait_painted
     fi
@@ -210,7 +199,7 @@ painted() { pixel_is is_golden 60 95 && pixel_is is_light 900 620; }
 wait_painted() {
     MAIN=$(e2e_wait_window "$TITLE" 30)
     read -r MX MY < <(e2e_window_origin "$MAIN")
-    wait_until 30 "the main window painted" painted
+    e2e_wait_until 30 "the main window painted" painted
 }
 trace_has() { [ -f "$TRACE" ] && grep -q -- "$1" "$TRACE"; }
 
@@ -236,11 +225,11 @@ startup_gap=$(longest 0 "$READY_AT")
 # mouse is back is inside it.
 apply_from=$(now_ms)
 e2e_click "$MAIN" 880 611
-wait_until 60 "the report rate in the trace" trace_has '"cmd":"report_rate"'
-wait_until 30 "the mouse's removal" trace_has '"dir":"removed"'
-wait_until 30 "the mouse's return" trace_has '"dir":"arrived"'
+e2e_wait_until 60 "the report rate in the trace" trace_has '"cmd":"report_rate"'
+e2e_wait_until 30 "the mouse's removal" trace_has '"dir":"removed"'
+e2e_wait_until 30 "the mouse's return" trace_has '"dir":"arrived"'
 returned=$(now_ms)
-wait_until 60 "an answer after the mouse's return" answered_since $((returned + 1000))
+e2e_wait_until 60 "an answer after the mouse's return" answered_since $((returned + 1000))
 apply_to=$(now_ms)
 apply_gap=$(longest "$apply_from" "$apply_to")
 
@@ -248,11 +237,11 @@ apply_gap=$(longest "$apply_from" "$apply_to")
 # selected, then until the window answers.
 page_from=$(now_ms)
 e2e_click "$MAIN" 290 103
-wait_until 30 "the lighting tab selected" pixel_is is_golden 290 95
+e2e_wait_until 30 "the lighting tab selected" pixel_is is_golden 290 95
 e2e_click "$MAIN" 60 103
-wait_until 30 "the buttons tab selected" pixel_is is_golden 60 95
+e2e_wait_until 30 "the buttons tab selected" pixel_is is_golden 60 95
 switched=$(now_ms)
-wait_until 30 "an answer after the page switch" answered_since "$switched"
+e2e_wait_until 30 "an answer after the page switch" answered_since "$switched"
 page_to=$(now_ms)
 page_gap=$(longest "$page_from" "$page_to")
 stop_probe

@@ -45,17 +45,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# wait_until TIMEOUT_S WHAT COMMAND...: polls until COMMAND succeeds.
-wait_until() {
-    local timeout=$1 what=$2 end
-    shift 2
-    end=$(($(date +%s) + timeout))
-    until "$@"; do
-        [ "$(date +%s)" -le "$end" ] || e2e_fail "$what: not within ${timeout} s"
-        sleep 0.2
-    done
-}
-
 # reg_value KEY NAME: the data of a registry value, empty when missing.
 reg_value() {
     in_wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
@@ -82,7 +71,7 @@ uninstall() { # uninstaller arguments
     echo "uninstall $*" >>"$E2E_LOG"
     timeout 120 "$E2E_ROOT/tools/wine/run.sh" "$win_dir\\Uninstall.exe" /S "$@" >>"$E2E_LOG" 2>&1 ||
         e2e_fail "the uninstaller failed ($*)"
-    wait_until 120 "the uninstaller ends" test ! -e "$dir/Uninstall.exe"
+    e2e_wait_until 120 "the uninstaller ends" test ! -e "$dir/Uninstall.exe"
 }
 
 # check_version FILE: the version resource holds the version.
@@ -109,7 +98,7 @@ scheduler_runs() {
     in_wine net start Schedule >>"$E2E_LOG" 2>&1 || true
     return 1
 }
-wait_until 120 "the Task Scheduler runs" scheduler_runs
+e2e_wait_until 120 "the Task Scheduler runs" scheduler_runs
 
 # --- the names and version resources -----------------------------------------
 [ "$(basename "$installer")" = "K47MouseDriver-$version-setup.exe" ] || e2e_fail "installer $installer"
@@ -217,8 +206,8 @@ expect_value "$uninstall_key" StartWithWindows 0x1
 # --- the Start-menu shortcut starts the installed utility ---------------------
 in_wine start "$shortcut" >>"$E2E_LOG" 2>&1 || e2e_fail "the shortcut did not open"
 main=$(e2e_wait_window "$TITLE" 120)
-wait_until 60 "the utility writes its first profile" test -f "$dir/Profile/Profile1.cfg"
-wait_until 30 "the utility saves its settings" has_key "$settings_key"
+e2e_wait_until 60 "the utility writes its first profile" test -f "$dir/Profile/Profile1.cfg"
+e2e_wait_until 30 "the utility saves its settings" has_key "$settings_key"
 grep -q '"cmd":"version_query"' "$TRACE" || e2e_fail "the utility did not ask the mouse"
 import -window "$main" "$E2E_ARTEFACTS/started_from_shortcut.png"
 in_wine taskkill /IM K47MouseDriver.exe /F >>"$E2E_LOG" 2>&1 || e2e_fail "taskkill"
@@ -264,7 +253,7 @@ task_gone || e2e_fail "the reinstall turned the start with Windows on"
 
 # --- the uninstall with the user's data -----------------------------------------
 uninstall /REMOVEDATA
-wait_until 60 "the program folder goes" test ! -e "$drive_c/Program Files/ORVEK"
+e2e_wait_until 60 "the program folder goes" test ! -e "$drive_c/Program Files/ORVEK"
 no_key 'HKLM\Software\ORVEK' || e2e_fail "the settings stay"
 no_key "$uninstall_key" || e2e_fail "the installed-programs entry stays"
 echo "PASS installer"

@@ -8,101 +8,9 @@
 # CASE: cancel disable_restore base_mute left_click advanced screens_en screens_zh
 set -euo pipefail
 source "$(dirname "$0")/app_lib.sh"
+source "$(dirname "$0")/key_panel_lib.sh"
 
 app_setup "key_panel_$1" "$2" "$3"
-PANEL_TITLE=OrvekK46Setting
-
-# English (2) or Simplified Chinese (0) saved as the language before start.
-saved_language() {
-    wine_reg add 'HKLM\Software\ORVEK\K47\LANGUAGE' /v Language /t REG_BINARY \
-        /d "0${1}000000" /f >/dev/null
-}
-
-# open_panel TAB_ID: clicks a tab of the button page and waits for the panel.
-open_panel() {
-    local px py r b x y
-    read -r px py r b < <(e2e_rect main.page_area)
-    read -r x y < <(e2e_point "$1")
-    e2e_click "$MAIN" $((px + x)) $((py + y))
-    PANEL=$(e2e_wait_window "$PANEL_TITLE" 30)
-    read -r PX PY < <(e2e_window_origin "$PANEL")
-    # Painted: the close cross's corner shows the panel's frame.
-    wait_pixel "panel_painted" $((PX + 1)) $((PY + 100)) is_not_black 15
-}
-
-# panel_click ID: a click on an element of the panel.
-panel_click() { e2e_click_on "$PANEL" "$1"; }
-# page_click ID: a click on an element of a sub-page, placed in the panel.
-page_click() {
-    local sl st sr sb x y
-    read -r sl st sr sb < <(e2e_rect key_panel.sub_page)
-    read -r x y < <(e2e_point "$1")
-    e2e_click "$PANEL" $((sl + x)) $((st + y))
-}
-
-# wait_panel_gone: the panel has ended.
-wait_panel_gone() {
-    local end=$(($(date +%s) + 20))
-    while xdotool search --onlyvisible --name "^${PANEL_TITLE}\$" >/dev/null 2>&1; do
-        [ "$(date +%s)" -le "$end" ] || e2e_fail "the panel is still open"
-        sleep 0.1
-    done
-}
-
-# shot NAME: the panel alone.
-shot() { import -window "$PANEL" "$E2E_ARTEFACTS/$1.png"; }
-
-# wait_tab_ticked ID: the panel tab's face turns red (its ticked look).
-is_red() { read -r r g b <<<"$1"; [ "$r" -gt 90 ] && [ "$g" -lt 60 ] && [ "$b" -lt 60 ]; }
-wait_tab_ticked() {
-    local l t r b
-    read -r l t r b < <(e2e_rect "$1")
-    wait_pixel "tab_ticked" $((PX + l + 4)) $((PY + t + 3)) is_red 15
-}
-
-# apply_and_wait_saved: apply, the transfer's restart, then Profile1.cfg saved.
-apply_and_wait_saved() {
-    local before
-    before=$(profile_stamp)
-    # Right after a reconnect the main window ignores the apply button for a
-    # while: clicked until the transfer runs.
-    apply_again $(($(grep -c '"cmd":"report_rate"' "$TRACE" 2>/dev/null || true) + 1))
-    local end=$(($(date +%s) + 30))
-    until [ -f "$dist/Profile/Profile1.cfg" ] && [ "$(profile_stamp)" != "$before" ]; do
-        [ "$(date +%s)" -le "$end" ] || e2e_fail "Profile1.cfg not saved"
-        sleep 0.2
-    done
-}
-
-# record BUTTON: "type action target|name" of a button's record in Profile1.cfg.
-record() {
-    /usr/bin/python3 - "$dist/Profile/Profile1.cfg" "$1" <<'PY'
-import struct, sys
-data = open(sys.argv[1], "rb").read()
-at = 4 + int(sys.argv[2]) * 3144
-kind, = struct.unpack_from("<i", data, at)
-action, = struct.unpack_from("<I", data, at + 16)
-def text(off):
-    raw = data[at + off:at + off + 520].decode("utf-16-le")
-    return raw.split("\0")[0]
-print(kind, "0x%08X" % action, text(20) + "|" + text(544))
-PY
-}
-
-# expect_record BUTTON TYPE NAME: type and display name of the record (NAME
-# "-": the name is not looked at).
-expect_record() {
-    local kind action rest
-    read -r kind action rest < <(record "$1")
-    [ "$kind" = "$2" ] || e2e_fail "button $1 has type $kind, not $2"
-    [ "$3" = - ] || [ "${rest#*|}" = "$3" ] || e2e_fail "button $1 is named '${rest#*|}', not '$3'"
-}
-
-# slot_code SLOT: the function code of a slot of the last button table sent.
-slot_code() {
-    grep '"buttons"' "$TRACE" | tail -n1 | sed -E 's/.*"buttons":\[([^]]*)\].*/\1/' |
-        tr -d '"' | cut -d, -f$(($1 + 1)) | tr 'a-fx' 'A-FX'
-}
 
 run_cancel() {
     saved_language 2
@@ -189,6 +97,13 @@ run_left_click() {
 # The list's selected entry is filled RGB(37, 37, 37), the others RGB(15, 15, 15).
 is_selected() { read -r r g b <<<"$1"; [ "$r" -ge 30 ] && [ "$r" -le 45 ]; }
 
+open_dialog_focused() {
+    local dlg
+    dlg=$(xdotool search --onlyvisible --name '^Open$' 2>/dev/null | head -n1) || return 1
+    [ -n "$dlg" ] && xdotool windowfocus --sync "$dlg" 2>/dev/null &&
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dlg" ]
+}
+
 run_advanced() {
     saved_language 2
     start_main
@@ -197,13 +112,14 @@ run_advanced() {
     wait_tab_ticked key_panel.tab_advanced
     page_click advanced.browse_1
     # Wine's own file-open dialog: a path typed in, confirmed with Enter.
-    local dlg
-    dlg=$(e2e_wait_window "Open" 30)
+    e2e_wait_window "Open" 30 >/dev/null
     e2e_shot chooser
-    xdotool windowfocus --sync "$dlg" 2>/dev/null || true
-    xdotool key --window "$dlg" ctrl+a
-    xdotool type --window "$dlg" --delay 20 'C:\windows\notepad.exe'
-    xdotool key --window "$dlg" Return
+    # Wine may move the dialog to another X window while it lays it out, so
+    # the keys go to whichever one holds the focus once it is focused.
+    e2e_wait_until 15 "the file-open dialog focused" open_dialog_focused
+    xdotool key ctrl+a
+    xdotool type --delay 20 'C:\windows\notepad.exe'
+    xdotool key Return
     local end=$(($(date +%s) + 20))
     while xdotool search --onlyvisible --name "^Open\$" >/dev/null 2>&1; do
         [ "$(date +%s)" -le "$end" ] || e2e_fail "the file-open dialog stays"

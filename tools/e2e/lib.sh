@@ -60,6 +60,18 @@ e2e_cleanup() {
     fi
 }
 
+# e2e_wait_until TIMEOUT_S WHAT COMMAND...: runs COMMAND every 100 ms until
+# it succeeds; fails with WHAT when it has not within TIMEOUT_S.
+e2e_wait_until() {
+    local timeout=$1 what=$2 end
+    shift 2
+    end=$(($(date +%s) + timeout))
+    until "$@"; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "$what: not within ${timeout} s"
+        sleep 0.1
+    done
+}
+
 # e2e_wait_log REGEX [TIMEOUT_S]: waits for a line of the program's log.
 e2e_wait_log() {
     local pattern=$1 timeout=${2:-30} end

@@ -37,23 +37,48 @@ page_click() {
     xdotool mousemove --window "$MAIN" $((x + 1)) "$y" click 1
 }
 page_point() { echo $((15 + $1)) $((128 + $2)); }
-# Controls of the page by their rectangles' centres.
-click_record() { page_click 841 37; }
-click_new_macro() { page_click 46 426; }
-click_delete_macro() { page_click 98 426; }
-click_insert_event() { page_click 376 426; }
-click_delete_event() { page_click 409 426; }
-click_modify_event() { page_click 442 426; }
-click_delay_box() { page_click 652 67; }
-click_key_option() { page_click 652 348; }
-click_pause_option() { page_click 652 397; }
-click_key_ok() { page_click 872 372; }
-click_pause_ok() { page_click 872 423; }
+# wait_page_pixel NAME X Y TEST [TIMEOUT_S]: wait_pixel at a page point.
+wait_page_pixel() { wait_pixel "$1" $((MX + 15 + $2)) $((MY + 128 + $3)) "$4" "${5:-20}"; }
+# The record button's caption lights while the page records.
+wait_recording() { wait_page_pixel recording 790 37 is_not_black "${1:-10}"; }
+# The in-place rename box, white over the list's first row.
+wait_rename_box() { wait_page_pixel rename_box 223 98 is_light; }
+# wait_option_marked ID: the option's box, at the left of its area, shows
+# its mark, golden.
+wait_option_marked() {
+    local l t r b
+    read -r l t r b < <(e2e_rect "$1") || e2e_fail "no element $1 in the layout"
+    wait_page_pixel "${1//./_}" $((l + 7)) $((t + 8)) is_golden
+}
+# Controls of the page where the skin layout puts them.
+page_click_on() {
+    local x y
+    read -r x y < <(e2e_point "$1") || e2e_fail "no element $1 in the layout"
+    page_click "$x" "$y"
+}
+click_record() { page_click_on macro.record; }
+click_new_macro() { page_click_on macro.new; }
+click_delete_macro() { page_click_on macro.delete; }
+click_insert_event() { page_click_on macro.insert_event; }
+click_delete_event() { page_click_on macro.delete_event; }
+click_modify_event() { page_click_on macro.modify_event; }
+click_delay_box() { page_click_on macro.delay_option; }
+click_key_option() { page_click_on macro.key_option; }
+click_pause_option() { page_click_on macro.pause_option; }
+click_key_ok() { page_click_on macro.key_ok; }
+click_pause_ok() { page_click_on macro.pause_ok; }
 # Entry N (from 0) of the macro and event lists, 18 pixels a row.
 click_macro() { page_click 120 $((89 + 9 + 18 * $1)); }
 click_event() { page_click 420 $((51 + 9 + 18 * $1)); }
 
 is_blue() { read -r r g b <<<"$1"; [ "$b" -gt 90 ] && [ "$r" -lt 80 ]; }
+# row_sum N: a checksum of row N of the macro list as the screen shows it.
+row_sum() {
+    import -window root -crop "298x18+$((MX + 15 + 27))+$((MY + 128 + 89 + 18 * $1))" rgb:- \
+        2>/dev/null | md5sum | cut -d' ' -f1
+}
+# list_left MENU SUM: the menu has closed and the list's first row no longer shows SUM.
+list_left() { ! program_nameless | grep -qx "$1" && [ "$(row_sum 0)" != "$2" ]; }
 # choose_english: the language menu's second row.
 choose_english() {
     local menu before
@@ -63,12 +88,15 @@ choose_english() {
     [ -n "$menu" ] || e2e_fail "no language menu"
     # The flag beside the menu button turns British, blue in its corner; a
     # click the new menu is not ready for yet is given again.
-    local attempt
+    local attempt end
     for attempt in 1 2 3 4 5 6 7 8 9 10; do
         xdotool mousemove --window "$menu" 58 39 sleep 0.3 mousemove --window "$menu" 59 39 click 1
-        sleep 1
-        e2e_shot english
-        is_blue "$(e2e_pixel english $((MX + 29)) $((MY + 594)))" && return 0
+        end=$(($(date +%s) + 3))
+        while [ "$(date +%s)" -le "$end" ]; do
+            e2e_shot english
+            is_blue "$(e2e_pixel english $((MX + 29)) $((MY + 594)))" && return 0
+            sleep 0.2
+        done
     done
     e2e_fail "English was not chosen"
 }
@@ -119,8 +147,8 @@ wait_slot() {
     e2e_fail "slot $n is '$(slot "$n")', not /$pattern/"
 }
 
-# Keys as the keyboard gives them, one event at a time, so that the page
-# handles each before the next comes.
+# Keys as the keyboard gives them, one event at a time and some time apart:
+# the recorder keeps the time between them as pauses.
 keys() {
     local k
     for k in "$@"; do
@@ -133,7 +161,7 @@ type_ab() { xdotool keydown a; sleep 0.15; xdotool keyup a; sleep 0.15; xdotool 
 # A new macro named NAME: the rename box opens at once on "New Macro".
 new_macro() {
     click_new_macro
-    sleep 0.5
+    wait_rename_box
     xdotool key ctrl+a
     xdotool type --delay 40 "$1"
     xdotool key Return
@@ -141,8 +169,7 @@ new_macro() {
 
 record_ab() {
     click_record
-    wait_pixel recording $((MX + 15 + 790)) $((MY + 128 + 37)) is_not_black 10
-    sleep 0.3
+    wait_recording
     type_ab
     click_record
 }
@@ -162,7 +189,7 @@ run_record() {
 
     # Auto-repeat: the key held down gives one press.
     click_record
-    sleep 0.5
+    wait_recording
     xdotool keydown a
     sleep 0.1
     xdotool keydown a
@@ -182,9 +209,9 @@ run_record() {
 
     # The drawn mouse buttons while recording: left, then right.
     click_record
-    sleep 0.3
-    page_click 731 235
-    page_click 807 235
+    wait_recording
+    page_click_on macro.left_button
+    page_click_on macro.right_button
     click_record
     wait_slot 0 'press:01 release:01 press:02 release:02$'
     # And the keys again for the button.
@@ -255,7 +282,7 @@ run_editor() {
     click_event 2
     click_insert_event
     click_pause_option
-    sleep 0.3
+    wait_option_marked macro.pause_option
     xdotool type --delay 60 300
     e2e_shot pause_typed
     click_pause_ok
@@ -265,7 +292,7 @@ run_editor() {
     click_event 0
     click_insert_event
     click_key_option
-    sleep 0.3
+    wait_option_marked macro.key_option
     xdotool keydown c
     sleep 0.15
     xdotool keyup c
@@ -275,35 +302,34 @@ run_editor() {
     wait_slot 0 "^[0-9A-F]+ 1 9 Edit press:43 release:43 press:41 pause:$((p1 + 300)) release:41"
     e2e_shot inserted
 
-    # A pause cannot go to the top: nothing changes.
+    # A pause cannot go to the top: nothing changes. The repeat box's next
+    # change is stored after the OK has been handled, so the slot then shows
+    # that nothing went in.
     click_event 0
     click_insert_event
     click_pause_option
-    sleep 0.3
+    wait_option_marked macro.pause_option
     xdotool type --delay 60 55
     click_pause_ok
-    sleep 1
-    slot 0 | grep -q '^[0-9A-F]* 1 9 Edit press:43' || e2e_fail "a pause went to the top: $(slot 0)"
 
-    # The repeat box: 0 becomes 1 within two seconds, 70000 becomes 65533,
+    # The repeat box: 70000 becomes 65533, 0 becomes 1 within two seconds,
     # and both are stored.
     page_click 872 95
     xdotool key ctrl+a BackSpace
-    xdotool type 0
-    wait_slot 0 '^[0-9A-F]+ 1 9 ' 10
-    e2e_shot repeat_zero_fixed
+    xdotool type --delay 60 70000
+    wait_slot 0 '^[0-9A-F]+ 65533 9 Edit press:43 ' 10
+    e2e_shot repeat_capped
     page_click 872 95
     xdotool key ctrl+a BackSpace
-    xdotool type --delay 60 70000
-    wait_slot 0 '^[0-9A-F]+ 65533 9 ' 10
-    sleep 2.5
-    e2e_shot repeat_capped
+    xdotool type 0
+    wait_slot 0 '^[0-9A-F]+ 1 9 Edit press:43 ' 10
+    e2e_shot repeat_zero_fixed
 
     # Rename in place: the new name is stored.
     xdotool mousemove --window "$MAIN" $((15 + 120)) $((128 + 98))
     sleep 0.2
     xdotool click --repeat 2 --delay 80 1
-    sleep 0.5
+    wait_rename_box
     xdotool key ctrl+a
     xdotool type --delay 40 Renamed
     e2e_shot renaming
@@ -317,20 +343,21 @@ run_editor() {
         click_event 0
         click_delete_event
     done
-    sleep 1
+    wait_slot 0 '^[0-9A-F]+ 1 1 Renamed release:42$'
     e2e_shot events_deleted
-    wait_slot 0 '^[0-9A-F]+ 65533 1 Renamed release:42$'
 
     # The game menu, English, and a pick: another game's empty list.
+    local shown
+    shown=$(row_sum 0)
     page_click 176 59
-    sleep 1
-    e2e_shot game_menu
     local menu
     menu=$(find_menu 10 "")
     [ -n "$menu" ] || e2e_fail "no game menu"
+    e2e_shot game_menu
     xdotool mousemove --window "$menu" 60 $((24 * 2 + 12)) mousemove --window "$menu" 61 $((24 * 2 + 12))
     xdotool click 1
-    sleep 1
+    # The other game's list is empty: the menu goes and the first row's name with it.
+    e2e_wait_until 10 "the other game's list" list_left "$menu" "$shown"
     e2e_shot game_3
 }
 
@@ -341,11 +368,11 @@ run_chinese() {
     record_ab
     wait_slot 0 ' Zh press:41'
     click_record
-    sleep 0.5
+    wait_recording
     e2e_shot chinese_recording
     click_record
     page_click 176 59
-    sleep 1
+    [ -n "$(find_menu 10 "")" ] || e2e_fail "no game menu"
     e2e_shot chinese_game_menu
 }
 
