@@ -6,40 +6,35 @@
 # trace) and what Profile1.cfg keeps.
 #
 # Usage: buttons_e2e.sh CASE DIST_DIR ARTEFACT_DIR
-# CASE: copy_and_click_rule no_click_profile performance screens_en screens_zh
+# CASE: copy_and_click_rule no_click_profile macro_choice performance screens_en screens_zh
 set -euo pipefail
 source "$(dirname "$0")/app_lib.sh"
+source "$(dirname "$0")/key_panel_lib.sh"
 
 app_setup "buttons_$1" "$2" "$3"
-PANEL_TITLE=OrvekK46Setting
 INFO_TITLE=OrvekK470InfoDlg
-
-# English (2) or Simplified Chinese (0) saved as the language before start.
-saved_language() {
-    wine_reg add 'HKLM\Software\ORVEK\K47\LANGUAGE' /v Language /t REG_BINARY \
-        /d "0${1}000000" /f >/dev/null
-}
 
 # The page's origin in the main window.
 read -r PAGE_X PAGE_Y _ _ < <(e2e_rect main.page_area)
 
-# page_xy ID: the centre of a page element in main-window coordinates.
+# page_xy ID: the centre of an element of the button page in main-window
+# coordinates; buttons_click ID clicks it.
 page_xy() {
     local x y
     read -r x y < <(e2e_point "$1") || e2e_fail "no element $1 in the layout"
     echo $((PAGE_X + x)) $((PAGE_Y + y))
 }
-page_click() {
+buttons_click() {
     local x y
     read -r x y < <(page_xy "$1")
     e2e_click "$MAIN" "$x" "$y"
 }
-# page_click_at X Y: a click at a point of the page.
-page_click_at() { e2e_click "$MAIN" $((PAGE_X + $1)) $((PAGE_Y + $2)); }
-# page_clicks ID N: N clicks on an element, one command each: the pointer
+# buttons_click_at X Y: a click at a point of the page.
+buttons_click_at() { e2e_click "$MAIN" $((PAGE_X + $1)) $((PAGE_Y + $2)); }
+# buttons_clicks ID N: N clicks on an element, one command each: the pointer
 # steps four pixels left and right between them, so no two make a double
 # click (which the button does not count as a press).
-page_clicks() {
+buttons_clicks() {
     local x y n args=()
     read -r x y < <(page_xy "$1")
     for ((n = 0; n < $2; n++)); do
@@ -48,7 +43,6 @@ page_clicks() {
     xdotool "${args[@]}"
 }
 
-is_red() { read -r r g b <<<"$1"; [ "$r" -gt 150 ] && [ "$g" -lt 80 ] && [ "$b" -lt 80 ]; }
 # Unticked faces, plain or under the pointer.
 is_not_golden() { ! is_golden "$1"; }
 is_not_red() { ! is_red "$1"; }
@@ -73,28 +67,12 @@ wait_tab() {
     wait_pixel "$1" $((MX + PAGE_X + x)) $((MY + PAGE_Y + 410)) "$3" 15
 }
 
-# open_panel TAB_ID: clicks a tab and waits for the key setting panel.
-open_panel() {
-    page_click "$1"
-    PANEL=$(e2e_wait_window "$PANEL_TITLE" 30)
-    read -r PX PY < <(e2e_window_origin "$PANEL")
-    wait_pixel panel_painted $((PX + 1)) $((PY + 100)) is_not_black 15
-}
-panel_click() { e2e_click_on "$PANEL" "$1"; }
-wait_panel_gone() { e2e_wait_no_window "$PANEL_TITLE" 20; }
-# The panel tab's face turns red when ticked.
-wait_panel_tab() {
-    local l t r b
-    read -r l t r b < <(e2e_rect "$1")
-    wait_pixel panel_tab $((PX + l + 4)) $((PY + t + 3)) is_red 15
-}
-
 # choose_base OFFSET: the basic page's list opens with entry 23 ("Scroll up")
-# on top; a click on it, then OFFSET presses of Up (negative: Down).
+# on top; a click on it, then OFFSET presses of Up.
 is_selected() { read -r r g b <<<"$1"; [ "$r" -ge 30 ] && [ "$r" -le 45 ]; }
 choose_base() {
     panel_click key_panel.tab_base
-    wait_panel_tab key_panel.tab_base
+    wait_tab_ticked key_panel.tab_base
     local sl st sr sb keys=()
     read -r sl st sr sb < <(e2e_rect key_panel.sub_page)
     e2e_click "$PANEL" $((sl + 60)) $((st + 9))
@@ -124,20 +102,8 @@ no_message() {
         e2e_fail "a message is shown: $1"
 }
 
-# apply_and_wait_saved: apply, the transfer's restart, then Profile1.cfg saved.
-apply_and_wait_saved() {
-    local before
-    before=$(profile_stamp)
-    apply_again $(($(grep -c '"cmd":"report_rate"' "$TRACE" 2>/dev/null || true) + 1))
-    local end=$(($(date +%s) + 30))
-    until [ -f "$dist/Profile/Profile1.cfg" ] && [ "$(profile_stamp)" != "$before" ]; do
-        [ "$(date +%s)" -le "$end" ] || e2e_fail "Profile1.cfg not saved"
-        sleep 0.2
-    done
-}
-
-# profile FIELD...: fields of Profile1.cfg: button N ("type|name"), dpi,
-# rate, precision, speed, liftoff, wheel.
+# profile FIELD...: performance fields of Profile1.cfg: dpi, rate,
+# precision, speed, liftoff, wheel.
 profile() {
     /usr/bin/python3 - "$dist/Profile/Profile1.cfg" "$@" <<'PY'
 import struct, sys
@@ -146,11 +112,7 @@ def i32(off):
     return struct.unpack_from("<i", data, off)[0]
 out = []
 for field in sys.argv[2:]:
-    if field.startswith("button"):
-        at = 4 + int(field[6:]) * 3144
-        name = data[at + 544:at + 544 + 520].decode("utf-16-le").split("\0")[0]
-        out.append("%d|%s" % (i32(at), name))
-    elif field == "dpi":
+    if field == "dpi":
         out.append(",".join(str(i32(22012 + 4 * k)) for k in range(7)))
     else:
         out.append(str(i32({"liftoff": 22076, "rate": 22080, "precision": 22104,
@@ -164,11 +126,6 @@ expect_profile() {
     [ "$got" = "$2" ] || e2e_fail "Profile1.cfg $1 is '$got', not '$2'"
 }
 
-# slot_code SLOT: the function code of a slot of the last button table sent.
-slot_code() {
-    grep '"buttons"' "$TRACE" | tail -n1 | sed -E 's/.*"buttons":\[([^]]*)\].*/\1/' |
-        tr -d '"' | cut -d, -f$(($1 + 1)) | tr 'a-fx' 'A-FX'
-}
 last_trace() { grep "\"cmd\":\"$1\"" "$TRACE" | grep "$2" | tail -n1; }
 
 # load_profile PYTHON: changes Profile1.cfg with a few lines of Python (data
@@ -217,12 +174,12 @@ run_copy_and_click_rule() {
     wait_tab right_ticked buttons.tab_right is_red
     apply_and_wait_saved
     [ "$(slot_code 1)" = "0X00060100" ] || e2e_fail "slot 1: $(slot_code 1)"
-    expect_profile button2 "65|Copy"
+    expect_record 2 65 Copy
 
     # The left button is the only Click button: Disable key is refused.
     open_panel buttons.tab_left
     panel_click key_panel.tab_base
-    wait_panel_tab key_panel.tab_base
+    wait_tab_ticked key_panel.tab_base
     panel_click key_panel.disable
     panel_click key_panel.ok
     wait_panel_gone
@@ -237,7 +194,7 @@ run_copy_and_click_rule() {
     # With Click on the forward button the left one may give it up.
     open_panel buttons.tab_left
     panel_click key_panel.tab_base
-    wait_panel_tab key_panel.tab_base
+    wait_tab_ticked key_panel.tab_base
     panel_click key_panel.disable
     panel_click key_panel.ok
     wait_panel_gone
@@ -249,9 +206,9 @@ run_copy_and_click_rule() {
     wait_panel_gone
     expect_refusal click_rule_forward_restore
     apply_and_wait_saved
-    expect_profile button0 "121|Disable key"
-    expect_profile button3 "1|Click"
-    expect_profile button2 "65|Copy"
+    expect_record 0 121 "Disable key"
+    expect_record 3 1 Click
+    expect_record 2 65 Copy
     [ "$(slot_code 1)" = "0X00060100" ] || e2e_fail "slot 1: $(slot_code 1)"
 }
 
@@ -284,7 +241,7 @@ pack("<i", 22120, -1)
     # Anything but Click is refused on every button.
     open_panel buttons.tab_right
     panel_click key_panel.tab_base
-    wait_panel_tab key_panel.tab_base
+    wait_tab_ticked key_panel.tab_base
     panel_click key_panel.ok
     wait_panel_gone
     expect_refusal click_rule_no_click
@@ -293,14 +250,60 @@ pack("<i", 22120, -1)
     wait_panel_gone
     no_message "after Restore (Click) on the left button"
     wait_tab left_unticked buttons.tab_left is_not_red
-    page_click buttons.rate.2
+    buttons_click buttons.rate.2
     apply_and_wait_saved
-    expect_profile button0 "1|Click"
+    expect_record 0 1 Click
     # The first start named the defaults in Chinese; the refusal renamed nothing.
-    expect_profile button2 "2|菜单"
+    expect_record 2 2 "菜单"
     expect_profile dpi "1250,0,0,0,0,0,0"
     expect_profile wheel "-1"
     expect_profile rate "1"
+}
+
+# A macro for the middle button: its identifier in the record and the macro
+# sent; a later choice leaves the record's identifier and sends no macro.
+run_macro_choice() {
+    # The library: one macro of the user's own (game 21), "Own", id 0x15000100.
+    /usr/bin/python3 - "$dist/Macro.cfg" <<'PY'
+import struct, sys
+data = bytearray(open(sys.argv[1], "rb").read())
+struct.pack_into("<IIIIII", data, 0, 108, 0xE8E80010, 0x15000100, 0, 1, 1)
+struct.pack_into("<I", data, 24, 0xC0000041)
+raw = "Own".encode("utf-16-le")
+data[4024:4024 + len(raw)] = raw
+open(sys.argv[1], "wb").write(bytes(data))
+PY
+    saved_language 2
+    start_main
+    open_panel buttons.tab_middle
+    panel_click key_panel.tab_macro
+    wait_tab_ticked key_panel.tab_macro
+    panel_click key_panel.ok
+    wait_panel_gone
+    wait_tab middle_ticked buttons.tab_middle is_red
+    apply_and_wait_saved
+    expect_record 1 6 Own
+    [ "$(macro_id 1)" = 0x15000100 ] || e2e_fail "middle button macro id $(macro_id 1)"
+    local macros
+    macros=$(grep -c '"cmd":"macro".*"events"' "$TRACE" || true)
+    [ "$macros" -ge 1 ] || e2e_fail "no macro reached the mouse"
+    # Mute instead: the record keeps the identifier, no macro is sent.
+    open_panel buttons.tab_middle
+    panel_click key_panel.tab_base
+    wait_tab_ticked key_panel.tab_base
+    panel_click key_panel.ok
+    wait_panel_gone
+    apply_and_wait_saved
+    expect_record 1 39 Mute
+    [ "$(macro_id 1)" = 0x15000100 ] || e2e_fail "middle button macro id $(macro_id 1)"
+    [ "$(grep -c '"cmd":"macro".*"events"' "$TRACE" || true)" = "$macros" ] ||
+        e2e_fail "a macro was sent for a button without one"
+}
+# macro_id BUTTON: the macro identifier of a button's record in Profile1.cfg.
+macro_id() {
+    /usr/bin/python3 -c 'import struct, sys
+print("0x%08X" % struct.unpack_from("<I", open(sys.argv[1], "rb").read(), 8 + int(sys.argv[2]) * 3144)[0])' \
+        "$dist/Profile/Profile1.cfg" "$1"
 }
 
 # DPI levels, report rate, precision, the sliders and the wheel, applied twice.
@@ -308,33 +311,33 @@ run_performance() {
     saved_language 2
     start_main
     # The defaults 1000, 1500, 2000: the last ticked box stays.
-    page_click buttons.dpi.1
-    page_click buttons.dpi.3
-    page_click buttons.dpi.5
+    buttons_click buttons.dpi.1
+    buttons_click buttons.dpi.3
+    buttons_click buttons.dpi.5
     wait_face_at last_dpi buttons.dpi.3 is_not_golden
     wait_face_at last_dpi buttons.dpi.5 is_golden
     # 500, 1250 and 2000; 3000 is a fourth; then 1250 goes.
-    page_click buttons.dpi.0
-    page_click buttons.dpi.2
+    buttons_click buttons.dpi.0
+    buttons_click buttons.dpi.2
     wait_face_at three_dpi buttons.dpi.2 is_golden
-    page_click buttons.dpi.6
+    buttons_click buttons.dpi.6
     e2e_shot dpi_three
-    page_click buttons.dpi.2
+    buttons_click buttons.dpi.2
     wait_face_at two_dpi buttons.dpi.2 is_not_golden
     local l t r b
     read -r l t r b < <(e2e_rect buttons.dpi.6)
     is_golden "$(e2e_pixel two_dpi $((MX + PAGE_X + l + 4)) $((MY + PAGE_Y + t + 4)))" &&
         e2e_fail "a fourth DPI level was ticked"
-    page_click buttons.rate.1
-    page_click buttons.precision
+    buttons_click buttons.rate.1
+    buttons_click buttons.precision
     # Track clicks: speed 1 + 19 * (250 - 104) / 182 = 16; lift-off
     # 84 + 27 * (500 - 422) / 195 = 94.
-    page_click_at 250 173
-    page_click_at 500 173
+    buttons_click_at 250 173
+    buttons_click_at 500 173
     # Wheel lines from 3: up past 30, two down; then one screen.
-    page_clicks buttons.spin_up 35
-    page_clicks buttons.spin_down 2
-    page_click buttons.one_screen
+    buttons_clicks buttons.spin_up 35
+    buttons_clicks buttons.spin_down 2
+    buttons_click buttons.one_screen
     wait_face_at one_screen buttons.one_screen is_golden
     e2e_shot performance_set
     apply_and_wait_saved
@@ -350,12 +353,12 @@ run_performance() {
     expect_profile wheel -1
 
     # Lines again bring back 28; down past 1 and one up.
-    page_click buttons.wheel_lines
+    buttons_click buttons.wheel_lines
     wait_face_at lines buttons.wheel_lines is_golden
-    page_clicks buttons.spin_down 40
-    page_clicks buttons.spin_up 1
-    page_click buttons.rate.0
-    page_click buttons.precision
+    buttons_clicks buttons.spin_down 40
+    buttons_clicks buttons.spin_up 1
+    buttons_click buttons.rate.0
+    buttons_click buttons.precision
     apply_and_wait_saved
     last_trace report_rate . | grep -q '"reports_per_second":125' ||
         e2e_fail "report rate: $(last_trace report_rate .)"
@@ -394,7 +397,7 @@ pack("<i", 22080, 2)
     e2e_shot "$2_hint_right"
     open_panel buttons.tab_left
     panel_click key_panel.tab_base
-    wait_panel_tab key_panel.tab_base
+    wait_tab_ticked key_panel.tab_base
     panel_click key_panel.disable
     panel_click key_panel.ok
     wait_panel_gone
