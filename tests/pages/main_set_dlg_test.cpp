@@ -219,6 +219,19 @@ TEST_F(MainSetDlgTest, WheelSpinsClampAndOneScreenKeepsTheLines)
     EXPECT_EQ(BoxText(), L"1");
 }
 
+TEST_F(MainSetDlgTest, AQuickSecondClickOnASpinButtonCounts)
+{
+    harness.Click(Page().LinesChoice());
+    const int before = g_WheelScrollLines;
+    const HWND up = Page().SpinUpButton();
+    harness.Click(up);
+    // The second click of a fast pair arrives as a double click.
+    ::PostMessageW(up, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(4, 4));
+    ::PostMessageW(up, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+    PumpThroughPreTranslate();
+    EXPECT_EQ(g_WheelScrollLines, before + 2);
+}
+
 TEST_F(MainSetDlgTest, TypedLinesReachTheSettingHeldToThirty)
 {
     CBitmapEdit& box = Page().WheelLinesBox();
