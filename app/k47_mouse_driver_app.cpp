@@ -110,12 +110,7 @@ BOOL CK47MouseDriverApp::InitInstance()
     LoadLanguage(g_AppFolder + u"language\\sc.xml");
 
     Services services;
-    services.clock = &s.clock;
-    services.registry = &s.registry;
-    services.files = &s.files;
     services.shell = &s.shell;
-    services.messages = &s.messages;
-    services.keyboard = &s.keyboard;
     const VirtualMouseConfig demo =
         ReadVirtualMouseConfig([](const char* name) { return std::getenv(name); });
     if (demo.enabled) {

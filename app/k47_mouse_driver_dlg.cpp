@@ -18,6 +18,7 @@
 #include "config/macro_library.h"
 #include "config/profile_entry.h"
 #include "config/profile_list.h"
+#include "config/seams.h"
 #include "config/settings_image.h"
 #include "config/window_messages.h"
 #include "controls/load_picture_file.h"
@@ -78,7 +79,8 @@ constexpr Quad kApplyPoints = ToPoints<POINT>(geometry::kMainApply);
 
 CK47MouseDriverDlg::CK47MouseDriverDlg(const Services& services)
     : CDialog(IDD_K47MOUSEDRIVER_DIALOG), m_services(services),
-      m_Link(Need(services.host), Need(services.clock)), m_TransferMutex(L"MutexForThreadSetting")
+      m_Link(Need(services.host), Need(ProcessSeams().clock)),
+      m_TransferMutex(L"MutexForThreadSetting")
 {
     g_Settle.settling = 0;
 }

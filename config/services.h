@@ -1,30 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What the main window and the pages work with, handed to them as one
-// object: the operating system's services behind their interfaces, real in
-// the program, fakes in tests.
+// What the main window and the pages work with besides the portable layer's
+// services, handed to them as one object: the shell, the HID stack and the
+// mouse's arrival and removal, real in the program, fakes in tests. The clock,
+// registry, files, message box and keyboard layout are the process-wide seams
+// (config/seams.h) that the portable code and the windows share.
 
 #include <cstdlib>
 
 namespace k47 {
 
-class IClock;
-class IRegistry;
-class IFileSystem;
 class IShell;
-class IMessageBox;
-class IKeyboardLayout;
 class IHidHost;
 class IDeviceEvents;
 
 struct Services {
-    IClock* clock = nullptr;
-    IRegistry* registry = nullptr;
-    IFileSystem* files = nullptr;
     // Opening programs, files and folders, and playing sounds.
     IShell* shell = nullptr;
-    IMessageBox* messages = nullptr;
-    IKeyboardLayout* keyboard = nullptr;
     // The HID stack, real or virtual, and the mouse's arrival and removal.
     IHidHost* host = nullptr;
     IDeviceEvents* deviceEvents = nullptr;

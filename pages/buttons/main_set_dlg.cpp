@@ -4,6 +4,7 @@
 #include "config/button_setting.h"
 #include "config/chinese_ui.h"
 #include "config/message_box.h"
+#include "config/seams.h"
 #include "config/settings_image.h"
 #include "config/window_messages.h"
 #include "controls/model/number_text.h"
@@ -336,10 +337,10 @@ void CMainSetDlg::CommitPanelChoice(int button, const CSettingDlg& panel)
     const bool chinese = g_ChineseUI != 0;
     switch (CheckPanelChoice(g_ButtonSettings, button, panel)) {
     case CommitVerdict::ClickRuleRefused:
-        Need(GetServices().messages).ShowInfoMessage(ClickRuleMessage(chinese), 0);
+        Need(ProcessSeams().messages).ShowInfoMessage(ClickRuleMessage(chinese), 0);
         return;
     case CommitVerdict::SniperRuleRefused:
-        Need(GetServices().messages).ShowInfoMessage(SniperRuleMessage(chinese), 0);
+        Need(ProcessSeams().messages).ShowInfoMessage(SniperRuleMessage(chinese), 0);
         return;
     case CommitVerdict::Apply:
         ApplyPanelChoice(g_ButtonSettings, g_ButtonMacroIds, button, panel);

@@ -7,6 +7,7 @@
 #include "config/macro_library.h"
 #include "config/macro_table.h"
 #include "config/message_box.h"
+#include "config/seams.h"
 #include "config/window_messages.h"
 #include "controls/menu_ex_library.h"
 #include "controls/model/menu_ex_item.h"
@@ -431,7 +432,7 @@ void CMacroDlg::OnHookInput(WPARAM wp, LPARAM lp)
     // its end is dropped.
     if (!m_bRecording)
         return;
-    const std::uint32_t tick = Need(GetServices().clock).TickCount();
+    const std::uint32_t tick = Need(ProcessSeams().clock).TickCount();
     const std::vector<EventEntry> entries = m_recorder.Take(
         key, flags, tick, m_btnDelay.GetCheck() != FALSE, std::size_t(m_EventList.GetCount()));
     for (const EventEntry& entry : entries)
@@ -467,7 +468,7 @@ void CMacroDlg::OnDeleteMacro()
         return;
     const std::uint32_t id = MacroIdAt(index);
     if (IsMacroInUse(id)) {
-        Need(GetServices().messages).ShowInfoMessage(MacroInUseMessage(), 0);
+        Need(ProcessSeams().messages).ShowInfoMessage(MacroInUseMessage(), 0);
         return;
     }
     DeleteMacro(id);

@@ -2,6 +2,7 @@
 #include "pages/statistics/sts_dlg.h"
 
 #include "config/chinese_ui.h"
+#include "config/seams.h"
 #include "config/window_messages.h"
 #include "controls/load_picture_file.h"
 #include "framework/app_folder.h"
@@ -56,7 +57,7 @@ CStsDlg::CStsDlg(const Services& services) : CStsDlg()
 BOOL CStsDlg::OnInitDialog()
 {
     CSkinPage::OnInitDialog();
-    m_book.Load(Need(GetServices().registry));
+    m_book.Load(Need(ProcessSeams().registry));
     m_fontNumbers.Attach(CreateSkinFont(14, 300));
     CreateControls();
     m_hHintTarget = GetParent();
@@ -227,8 +228,8 @@ bool CStsDlg::OnCommand(WPARAM wp, LPARAM lp)
 
 void CStsDlg::Reset()
 {
-    const Services& services = GetServices();
-    if (!m_book.AskReset(Need(services.registry), Need(services.messages), g_ChineseUI != 0))
+    const Seams& seams = ProcessSeams();
+    if (!m_book.AskReset(Need(seams.registry), Need(seams.messages), g_ChineseUI != 0))
         return;
     m_nShownLevel = kNoShownLevel;
     ShowLevel();
@@ -252,7 +253,7 @@ void CStsDlg::ShowHint(POINT at)
 
 void CStsDlg::SaveStatisticsNow()
 {
-    m_book.SaveIfChanged(Need(GetServices().registry));
+    m_book.SaveIfChanged(Need(ProcessSeams().registry));
 }
 
 void CStsDlg::OnDestroy()
@@ -260,8 +261,8 @@ void CStsDlg::OnDestroy()
     m_sampler.Stop();
     ::KillTimer(m_hWnd, kDistanceTimer);
     ::KillTimer(m_hWnd, kSaveTimer);
-    const Services& services = GetServices();
-    m_book.Save(Need(services.registry), services.messages);
+    const Seams& seams = ProcessSeams();
+    m_book.Save(Need(seams.registry), seams.messages);
 }
 
 } // namespace k47

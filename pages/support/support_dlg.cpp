@@ -3,6 +3,7 @@
 
 #include "config/app_folder.h"
 #include "config/message_box.h"
+#include "config/seams.h"
 #include "config/settings_image.h"
 #include "config/window_messages.h"
 #include "config/xml/xml_document.h"
@@ -150,14 +151,14 @@ void CSupportDlg::Run(SupportButton which)
 void CSupportDlg::RestoreDefaults()
 {
     const HWND main = m_hMainWnd;
-    if (Need(GetServices().messages).ShowInfoMessage(RestoreDefaultsQuestion(), 1) == 1 &&
+    if (Need(ProcessSeams().messages).ShowInfoMessage(RestoreDefaultsQuestion(), 1) == 1 &&
         ::IsWindow(main))
         ::PostMessageW(main, WM_RESTORE_DEFAULTS, 0, 0);
 }
 
 void CSupportDlg::OpenWebSite()
 {
-    CSupportUpdateActions actions(m_hMainWnd, Need(GetServices().messages), m_pAlive);
+    CSupportUpdateActions actions(m_hMainWnd, Need(ProcessSeams().messages), m_pAlive);
     actions.OpenMaximised(FromWide(kWebSite));
 }
 
@@ -168,7 +169,7 @@ void CSupportDlg::Import()
     options.defaultExtension = kProfileExtension;
     options.flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     const std::shared_ptr<bool> alive = m_pAlive;
-    IFileSystem& files = Need(GetServices().files);
+    IFileSystem& files = Need(ProcessSeams().files);
     const std::wstring path = ChooseFileToOpen(options);
     if (path.empty() || !*alive)
         return;
@@ -185,8 +186,8 @@ void CSupportDlg::Export()
     options.defaultExtension = kProfileExtension;
     options.flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
     const std::shared_ptr<bool> alive = m_pAlive;
-    IFileSystem& files = Need(GetServices().files);
-    IMessageBox& messages = Need(GetServices().messages);
+    IFileSystem& files = Need(ProcessSeams().files);
+    IMessageBox& messages = Need(ProcessSeams().messages);
     const std::wstring path = ChooseFileToSave(options);
     if (path.empty() || !*alive)
         return;
@@ -196,16 +197,16 @@ void CSupportDlg::Export()
 
 void CSupportDlg::CheckDriver()
 {
-    CSupportUpdateActions actions(m_hMainWnd, Need(GetServices().messages), m_pAlive);
+    CSupportUpdateActions actions(m_hMainWnd, Need(ProcessSeams().messages), m_pAlive);
     CheckDriverUpdate(actions, g_XmlDocument, SupportUpdateFiles());
 }
 
 void CSupportDlg::CheckFirmware()
 {
     const std::shared_ptr<bool> alive = m_pAlive;
-    CSupportUpdateActions actions(m_hMainWnd, Need(GetServices().messages), m_pAlive);
+    CSupportUpdateActions actions(m_hMainWnd, Need(ProcessSeams().messages), m_pAlive);
     Text address = FromWide(m_strImageAddress.c_str());
-    CheckFirmwareUpdate(actions, g_XmlDocument, Need(GetServices().files), SupportUpdateFiles(),
+    CheckFirmwareUpdate(actions, g_XmlDocument, Need(ProcessSeams().files), SupportUpdateFiles(),
                         FromWide(m_strFirmwareVersion.c_str()), address);
     if (*alive)
         m_strImageAddress = WideText(address);

@@ -4,6 +4,8 @@
 #include "pages/buttons/main_set_dlg.h"
 
 #include "config/function_catalogue.h"
+#include "config/seams.h"
+#include "config/services.h"
 #include "config/window_messages.h"
 #include "fakes/recording_message_box.h"
 #include "fakes/scoped_chinese_ui.h"
@@ -358,8 +360,8 @@ TEST(MainSetDlgCommit, SniperValueRefusedOnTheWheelOnly)
     for (const bool chinese : {false, true}) {
         const test::ScopedChineseUI language(chinese ? 1 : 0);
         test::RecordingMessageBox messages;
+        const ScopedSeam<IMessageBox> seam(&Seams::messages, &messages);
         Services services;
-        services.messages = &messages;
         PageHarness<CMainSetDlg> harness;
         harness.page.SetServices(&services);
         for (std::size_t i = 0; i < kButtonCount; ++i)

@@ -4,6 +4,7 @@
 // saves.
 #include "pages/statistics/sts_dlg.h"
 
+#include "config/seams.h"
 #include "config/services.h"
 #include "fakes/memory_registry.h"
 #include "fakes/recording_message_box.h"
@@ -24,11 +25,6 @@ namespace {
 
 class StsDlgTest : public ::testing::Test {
 protected:
-    StsDlgTest()
-    {
-        services.registry = &registry;
-        services.messages = &boxes;
-    }
     void Store(const StatisticsCounters& counters) { SaveStatistics(registry, counters, nullptr); }
     StatisticsCounters Stored()
     {
@@ -50,6 +46,8 @@ protected:
 
     test::MemoryRegistry registry;
     test::RecordingMessageBox boxes;
+    ScopedSeam<IRegistry> registrySeam{&Seams::registry, &registry};
+    ScopedSeam<IMessageBox> boxSeam{&Seams::messages, &boxes};
     Services services;
 };
 

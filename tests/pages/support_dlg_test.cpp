@@ -4,6 +4,7 @@
 // while a download runs.
 #include "pages/support/support_dlg.h"
 
+#include "config/seams.h"
 #include "config/services.h"
 #include "fakes/recording_message_box.h"
 #include "fakes/scoped_chinese_ui.h"
@@ -22,7 +23,6 @@ class SupportPageTest : public testing::Test {
 protected:
     SupportPageTest()
     {
-        services.messages = &messages;
         harness.page.SetServices(&services);
         harness.parent.received.clear();
     }
@@ -36,6 +36,7 @@ protected:
     }
 
     test::RecordingMessageBox messages;
+    ScopedSeam<IMessageBox> messagesSeam{&Seams::messages, &messages};
     Services services;
     PageHarness<CSupportDlg> harness;
 };
