@@ -77,7 +77,7 @@ choose_base() {
     read -r sl st sr sb < <(e2e_rect key_panel.sub_page)
     e2e_click "$PANEL" $((sl + 60)) $((st + 9))
     wait_pixel base_top_selected $((PX + sl + 200)) $((PY + st + 9)) is_selected 15
-    xdotool windowfocus --sync "$PANEL" 2>/dev/null || true
+    focus_panel
     local n
     for ((n = 0; n < $1; n++)); do keys+=(Up); done
     [ ${#keys[@]} -eq 0 ] || xdotool key --delay 30 "${keys[@]}"

@@ -85,7 +85,7 @@ wait_key_name() {
 # keys KEY...: real key presses, with the panel focused so that X gives them
 # to the program; its keyboard hook forwards them.
 keys() {
-    xdotool windowfocus --sync "$PANEL" 2>/dev/null || true
+    focus_panel
     xdotool key --delay 60 "$@"
 }
 

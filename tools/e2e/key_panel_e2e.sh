@@ -85,7 +85,7 @@ run_left_click() {
     read -r sl st sr sb < <(e2e_rect key_panel.sub_page)
     e2e_click "$PANEL" $((sl + 60)) $((st + 9))
     wait_pixel base_top_selected $((PX + sl + 200)) $((PY + st + 9)) is_selected 15
-    xdotool windowfocus --sync "$PANEL" 2>/dev/null || true
+    focus_panel
     xdotool key --delay 30 Up Up Up Up Up
     shot base_left
     panel_click key_panel.ok
@@ -125,7 +125,7 @@ run_advanced() {
         [ "$(date +%s)" -le "$end" ] || e2e_fail "the file-open dialog stays"
         sleep 0.1
     done
-    sleep 0.3
+    wait_page_marked advanced.choice_1
     shot advanced_chosen
     panel_click key_panel.ok
     wait_panel_gone
@@ -138,6 +138,20 @@ run_advanced() {
         'c:\windows\notepad.exe|c:\windows\notepad.exe') ;;
         *) e2e_fail "forward button path and name: $rest" ;;
     esac
+}
+
+# wait_panel_marked ID, wait_page_marked ID: a box of the panel or of its
+# shown sub-page turns golden (its ticked look).
+wait_panel_marked() {
+    local x y
+    read -r x y < <(e2e_point "$1")
+    wait_pixel marked $((PX + x)) $((PY + y)) is_golden 15
+}
+wait_page_marked() {
+    local sl st sr sb x y
+    read -r sl st sr sb < <(e2e_rect key_panel.sub_page)
+    read -r x y < <(e2e_point "$1")
+    wait_pixel marked $((PX + sl + x)) $((PY + st + y)) is_golden 15
 }
 
 # Every sub-page and state of the panel, for looking at.
@@ -158,10 +172,10 @@ screens() {
     xdotool mousemove --window "$PANEL" 5 150
     shot "$2_advanced"
     page_click advanced.choice_2
-    sleep 0.3
+    wait_page_marked advanced.choice_2
     shot "$2_advanced_ticked"
     panel_click key_panel.disable
-    sleep 0.3
+    wait_panel_marked key_panel.disable
     shot "$2_disabled"
     panel_click key_panel.close
     wait_panel_gone

@@ -24,6 +24,14 @@ open_panel() {
     wait_pixel "panel_painted" $((PX + 1)) $((PY + 100)) is_not_black 15
 }
 
+# focus_panel: the panel holds the keyboard focus, so that X gives it the
+# keys that follow (a focus request can be lost while Wine maps windows).
+panel_focused() {
+    xdotool windowfocus --sync "$PANEL" 2>/dev/null || return 1
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$PANEL" ]
+}
+focus_panel() { e2e_wait_until 15 "the panel focused" panel_focused; }
+
 # panel_click ID: a click on an element of the panel.
 panel_click() { e2e_click_on "$PANEL" "$1"; }
 # page_click ID: a click on an element of a sub-page, placed in the panel.
