@@ -9,9 +9,10 @@ namespace k47 {
 namespace {
 
 // Reads the whole file into movable global memory handed to a stream, which
-// frees it.
-IStream* StreamOverFile(const wchar_t* path)
+// frees it; bits receives a bitmap file's colour depth (0 for other files).
+IStream* StreamOverFile(const wchar_t* path, WORD& bits)
 {
+    bits = 0;
     CFile file;
     if (!file.Open(path, CFile::modeRead))
         return nullptr;
@@ -23,6 +24,11 @@ IStream* StreamOverFile(const wchar_t* path)
         return nullptr;
     void* data = ::GlobalLock(block);
     const bool read = data && file.Read(data, static_cast<std::uint32_t>(length)) == length;
+    if (read && length >= 30) {
+        const auto* head = static_cast<const BYTE*>(data);
+        if (head[0] == 'B' && head[1] == 'M')
+            bits = static_cast<WORD>(head[28] | head[29] << 8);
+    }
     if (data)
         ::GlobalUnlock(block);
     IStream* stream = nullptr;
@@ -33,6 +39,31 @@ IStream* StreamOverFile(const wchar_t* path)
     return stream;
 }
 
+// A 24-bit DIB section with the picture's pixels: the decoder gives the
+// screen's 32 bits, a quarter more memory for every page picture.
+HBITMAP CopyAs24Bit(HBITMAP source)
+{
+    const SIZE size = BitmapSize(source);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = size.cx;
+    bi.bmiHeader.biHeight = size.cy;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 24;
+    bi.bmiHeader.biCompression = BI_RGB;
+    CClientDC screen(nullptr);
+    void* pixels = nullptr;
+    HBITMAP copy = ::CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    if (!copy)
+        return nullptr;
+    CMemDC from(screen);
+    CMemDC to(screen);
+    CSelectObject keepFrom(from, source);
+    CSelectObject keepTo(to, copy);
+    ::BitBlt(to, 0, 0, size.cx, size.cy, from, 0, 0, SRCCOPY);
+    return copy;
+}
+
 } // namespace
 
 bool LoadPictureFile(const wchar_t* path, CBitmap& bitmap, SIZE* size)
@@ -40,7 +71,8 @@ bool LoadPictureFile(const wchar_t* path, CBitmap& bitmap, SIZE* size)
     bitmap.DeleteObject();
     if (size)
         *size = SIZE{0, 0};
-    IStream* stream = StreamOverFile(path);
+    WORD bits = 0;
+    IStream* stream = StreamOverFile(path, bits);
     if (!stream)
         return false;
     IPicture* picture = nullptr;
@@ -54,10 +86,12 @@ bool LoadPictureFile(const wchar_t* path, CBitmap& bitmap, SIZE* size)
     HBITMAP copy = nullptr;
     if (SUCCEEDED(picture->get_Type(&type)) && type == PICTYPE_BITMAP &&
         SUCCEEDED(picture->get_Handle(&handle))) {
-        // The picture object owns its bitmap; keep a copy of our own.
-        copy = static_cast<HBITMAP>(
-            ::CopyImage(reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(handle)), IMAGE_BITMAP, 0,
-                        0, LR_CREATEDIBSECTION));
+        // The picture object owns its bitmap; keep a copy of our own, a
+        // 24-bit file's at its own depth.
+        const auto source = reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(handle));
+        copy = bits == 24 ? CopyAs24Bit(source)
+                          : static_cast<HBITMAP>(
+                                ::CopyImage(source, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     }
     picture->Release();
     if (!copy)

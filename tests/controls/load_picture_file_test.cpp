@@ -12,12 +12,21 @@
 namespace k47 {
 namespace {
 
-// A 24-bit bitmap file of w x h grey pixels.
-std::vector<std::uint8_t> BmpFile(int w, int h)
+// A 24-bit bitmap file of w x h pixels of one colour (blue, green, red).
+std::vector<std::uint8_t> BmpFile(int w, int h, std::uint8_t b = 0x80, std::uint8_t g = 0x80,
+                                  std::uint8_t r = 0x80)
 {
     const int stride = (w * 3 + 3) & ~3;
     const auto pixels = static_cast<std::uint32_t>(stride * h);
-    std::vector<std::uint8_t> f(54 + pixels, 0x80);
+    std::vector<std::uint8_t> f(54 + pixels, 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = 54 + static_cast<std::size_t>(y * stride + x * 3);
+            f[at] = b;
+            f[at + 1] = g;
+            f[at + 2] = r;
+        }
+    }
     auto put32 = [&](size_t at, std::uint32_t v) {
         for (int i = 0; i < 4; ++i)
             f[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
@@ -50,7 +59,7 @@ std::wstring TempFile(const wchar_t* name)
 TEST(LoadPictureFile, LoadsABitmapFileAndReportsItsSize)
 {
     const std::wstring path = TempFile(L"k47_picture_test.bmp");
-    const auto bytes = BmpFile(7, 3);
+    const auto bytes = BmpFile(7, 3, 0x10, 0x80, 0xF0);
     {
         CFile out;
         ASSERT_TRUE(out.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
@@ -62,6 +71,13 @@ TEST(LoadPictureFile, LoadsABitmapFileAndReportsItsSize)
     EXPECT_EQ(size.cx, 7);
     EXPECT_EQ(size.cy, 3);
     EXPECT_EQ(BitmapSize(bitmap).cx, 7);
+    // A 24-bit file stays 24-bit, its colours unchanged.
+    DIBSECTION dib{};
+    ASSERT_EQ(::GetObjectW(bitmap, sizeof(dib), &dib), int(sizeof(dib)));
+    EXPECT_EQ(dib.dsBm.bmBitsPixel, 24);
+    CMemDC dc(nullptr);
+    CSelectObject keep(dc, bitmap);
+    EXPECT_EQ(::GetPixel(dc, 6, 2), RGB(0xF0, 0x80, 0x10));
     ::DeleteFileW(path.c_str());
 }
 
