@@ -5,6 +5,7 @@
 
 #include "controls/list_box_ex.h"
 #include "framework/gdi.h"
+#include "framework/shared_bitmap.h"
 #include "pages/common/skin_dialog.h"
 
 #include <cstdint>
@@ -29,7 +30,7 @@ private:
     CListBoxEx m_List;
     // The scroll bar's picture (built-in 154); it goes with the page, after
     // the list and its scroll frame.
-    CBitmap m_bmpScroll;
+    SharedBitmap m_bmpScroll;
 };
 
 } // namespace k47

@@ -3,9 +3,9 @@
 
 #include "config/chinese_ui.h"
 #include "config/seams.h"
-#include "controls/skin_scroll_wnd.h"
 #include "framework/wide_text.h"
 #include "geometry/layout.h"
+#include "pages/key_panel/panel_list.h"
 #include "resources/resource_ids.h"
 
 namespace k47 {
@@ -32,9 +32,7 @@ CDlgMacroSet::CDlgMacroSet()
 BOOL CDlgMacroSet::OnInitDialog()
 {
     CSkinDialog::OnInitDialog();
-    m_bmpScroll.Attach(static_cast<HBITMAP>(::LoadImageW(::GetModuleHandleW(nullptr),
-                                                         MAKEINTRESOURCEW(IDB_SCROLL_SKIN),
-                                                         IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    m_bmpScroll = LoadSharedBitmap(IDB_SCROLL_SKIN);
     if (!CreateList(m_GameList, kGameListRect, kGameListId) ||
         !CreateList(m_MacroList, kMacroListRect, kMacroListId))
         return TRUE;
@@ -46,21 +44,10 @@ BOOL CDlgMacroSet::OnInitDialog()
 
 bool CDlgMacroSet::CreateList(CListBoxEx& list, const RECT& rc, UINT id)
 {
-    if (!list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWVARIABLE |
-                         LBS_HASSTRINGS,
-                     rc, m_hWnd, id))
+    if (!CreatePanelList(list, m_hWnd, rc, id, 16, m_bmpScroll ? m_bmpScroll->Get() : nullptr))
         return false;
-    list.m_nItemHeight = 16;
-    list.m_Background.Attach(::CreateSolidBrush(RGB(15, 15, 15)));
-    list.m_crText = RGB(83, 92, 107);
-    list.m_crSelectedFill = RGB(37, 37, 37);
-    list.m_crSelectedText = RGB(150, 150, 150);
-    list.m_bRename = FALSE;
-    list.m_bIcons = FALSE;
     list.m_hNotifyTarget = m_hWnd;
     list.m_bNotifyTarget = TRUE;
-    if (m_bmpScroll)
-        SkinWndScroll(list, m_bmpScroll);
     return true;
 }
 

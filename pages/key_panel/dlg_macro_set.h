@@ -5,6 +5,7 @@
 
 #include "controls/list_box_ex.h"
 #include "framework/gdi.h"
+#include "framework/shared_bitmap.h"
 #include "pages/common/skin_dialog.h"
 #include "pages/model/game_macro_list.h"
 
@@ -35,7 +36,7 @@ private:
 
     // The scroll bars' picture (built-in 154), shared by both lists; declared
     // first, so it goes after them.
-    CBitmap m_bmpScroll;
+    SharedBitmap m_bmpScroll;
     CListBoxEx m_GameList;
     CListBoxEx m_MacroList;
     int m_nGame = -1;

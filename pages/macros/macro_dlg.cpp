@@ -98,7 +98,7 @@ void CMacroDlg::SetupList(CListBoxEx& list, UINT id, const RECT& rc, bool rename
     list.m_hNotifyTarget = m_hWnd;
     list.m_bNotifyTarget = TRUE;
     if (m_bmpScroll)
-        SkinWndScroll(list, m_bmpScroll);
+        SkinWndScroll(list, *m_bmpScroll);
 }
 
 void CMacroDlg::CreateControls()
@@ -106,9 +106,7 @@ void CMacroDlg::CreateControls()
     const HBITMAP normal = NormalPicture();
     const HBITMAP over = OverPicture();
     const HBITMAP down = DownPicture();
-    m_bmpScroll.Attach(static_cast<HBITMAP>(::LoadImageW(::GetModuleHandleW(nullptr),
-                                                         MAKEINTRESOURCEW(IDB_SCROLL_SKIN),
-                                                         IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    m_bmpScroll = LoadSharedBitmap(IDB_SCROLL_SKIN);
 
     MakeButton(m_btnRecord, ml::kRecord, normal, over, down, normal);
     m_btnRecord.SetCaption(WideText(RecordCaption(false)).c_str());

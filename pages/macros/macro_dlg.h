@@ -8,6 +8,7 @@
 #include "controls/gdi_bitmap_btn.h"
 #include "controls/list_box_ex.h"
 #include "framework/edit.h"
+#include "framework/shared_bitmap.h"
 #include "pages/common/skin_page.h"
 #include "pages/model/macro_editor.h"
 #include "pages/model/macro_recorder.h"
@@ -139,7 +140,7 @@ private:
     MacroRecorder m_recorder;
     HWND m_hHintTarget = nullptr;
     CBrush m_brEdit;
-    CBitmap m_bmpScroll;
+    SharedBitmap m_bmpScroll;
 };
 
 } // namespace k47
