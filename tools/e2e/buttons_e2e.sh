@@ -404,20 +404,6 @@ pack("<i", 22080, 2)
     expect_refusal "$2_click_rule"
 }
 
-# The main window's hint strip: hint_before, then after the pointer has
-# moved, wait_hint waits until the strip shows something else.
-hint_before() { import -window "$MAIN" -crop 745x30+67+598 "$E2E_ARTEFACTS/strip_before.png"; }
-wait_hint() {
-    local end=$(($(date +%s) + 20)) diff=0
-    while [ "$(date +%s)" -le "$end" ]; do
-        import -window "$MAIN" -crop 745x30+67+598 "$E2E_ARTEFACTS/strip_now.png"
-        diff=$(compare -metric AE "$E2E_ARTEFACTS/strip_before.png" \
-               "$E2E_ARTEFACTS/strip_now.png" null: 2>&1 || true)
-        [ "${diff%% *}" -gt 30 ] 2>/dev/null && return 0
-        sleep 0.2
-    done
-    e2e_fail "the hint strip did not change ($diff)"
-}
 run_screens_en() { screens 2 en; }
 run_screens_zh() { screens 0 zh; }
 

@@ -44,20 +44,6 @@ wait_golden() {
     wait_pixel marked $((MX + 15 + $1)) $((MY + 128 + $2)) is_golden 15
 }
 
-# The hint strip of the main window: hint_before, then after the pointer has
-# moved, wait_hint waits until the strip shows something else.
-hint_before() { import -window "$MAIN" -crop 745x30+67+598 "$E2E_ARTEFACTS/strip_before.png"; }
-wait_hint() {
-    local end=$(($(date +%s) + 20)) diff=0
-    while [ "$(date +%s)" -le "$end" ]; do
-        import -window "$MAIN" -crop 745x30+67+598 "$E2E_ARTEFACTS/strip_now.png"
-        diff=$(compare -metric AE "$E2E_ARTEFACTS/strip_before.png" \
-               "$E2E_ARTEFACTS/strip_now.png" null: 2>&1 || true)
-        [ "${diff%% *}" -gt 30 ] 2>/dev/null && return 0
-        sleep 0.2
-    done
-    e2e_fail "the hint strip did not change ($diff)"
-}
 
 # The profile file's time of change, to the nanosecond.
 stamp() { stat -c %.9Y "$dist/Profile/Profile1.cfg" 2>/dev/null || true; }
