@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/k47_mouse_driver_dlg.h"
 
+#include "app/hint_strip.h"
 #include "app/input_hooks.h"
 #include "app/model/device_change.h"
 #include "app/model/hint_targets.h"
@@ -55,7 +56,6 @@ constexpr RECT kCloseRect = ToRect<RECT>(geometry::kMainClose);
 constexpr RECT kLanguageRect = ToRect<RECT>(geometry::kMainLanguage);
 constexpr RECT kLanguagePictureRect = ToRect<RECT>(geometry::kMainLanguagePicture);
 constexpr RECT kPageRect = ToRect<RECT>(geometry::kMainPageArea);
-constexpr RECT kHintTextRect = ToRect<RECT>(geometry::kMainHintText);
 constexpr RECT kHintStripRect = ToRect<RECT>(geometry::kMainHintStrip);
 // The language menu opens this far above the language button's bottom.
 constexpr int kLanguageMenuRise = 287;
@@ -244,9 +244,7 @@ void CK47MouseDriverDlg::Layout()
     }
     CreateRegionButton(m_btnApply, kApplyPoints.data(), 4);
 
-    m_fontHint.Attach(::CreateFontW(14, 0, 0, 0, 300, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                    FF_SWISS, L"MS Shell Dlg"));
+    m_fontHint.Attach(CreateHintFont());
 
     // One row a page, in the order of creation and teardown: the page, its
     // tab, whether its tab closes an open outside menu and refreshes the pages.
@@ -498,14 +496,8 @@ void CK47MouseDriverDlg::OnPaint()
         CSelectObject keep(mem, m_bmpNormal);
         ::BitBlt(dc, 0, 0, m_szBackdrop.cx, m_szBackdrop.cy, mem, 0, 0, SRCCOPY);
     }
-    if (!m_strHint.empty()) {
-        CSelectObject font(dc, m_fontHint);
-        ::SetBkMode(dc, TRANSPARENT);
-        ::SetTextColor(dc, RGB(83, 97, 103));
-        RECT rc = kHintTextRect;
-        ::DrawTextW(dc, m_strHint.c_str(), -1, &rc,
-                    DT_VCENTER | DT_WORDBREAK | DT_NOCLIP | DT_EDITCONTROL | DT_END_ELLIPSIS);
-    }
+    if (!m_strHint.empty())
+        DrawHintText(dc, m_fontHint, m_strHint.c_str());
 }
 
 void CK47MouseDriverDlg::OnMouseMove(POINT pt)

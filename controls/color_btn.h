@@ -5,6 +5,7 @@
 
 #include "controls/button_tooltip.h"
 #include "controls/hover_tracker.h"
+#include "controls/quick_click.h"
 #include "framework/button.h"
 
 namespace k47 {
@@ -34,6 +35,7 @@ protected:
 private:
     CButtonTooltip m_ToolTip;
     CHoverTracker m_hover;
+    CQuickClick m_quickClick;
     bool m_bSelected = false;
     COLORREF m_crColor = RGB(255, 255, 255);
     bool m_bOutline = false;

@@ -48,6 +48,10 @@ void CGDIBitmapBtn::SetBitmaps(HBITMAP normal, HBITMAP hover, HBITMAP pressed, H
 void CGDIBitmapBtn::SetCaption(const wchar_t* text)
 {
     m_strCaption = text ? text : L"";
+    // The window text carries the caption too, for whatever reads windows
+    // (screen readers, the end-to-end tests); the face is drawn from the caption.
+    if (m_hWnd && GetWindowText() != m_strCaption)
+        SetWindowText(m_strCaption.c_str());
     Invalidate();
 }
 
@@ -93,14 +97,24 @@ LRESULT CGDIBitmapBtn::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         return DefWindowProc(msg, wp, lp);
     case WM_ERASEBKGND:
         return 0;
+    case WM_LBUTTONDBLCLK:
+        // A quick second click is a click like the first.
+        OnLButtonDown();
+        return DefWindowProc(m_quickClick.OnDoubleClick(), wp, lp);
     case WM_LBUTTONDOWN:
         OnLButtonDown();
         return DefWindowProc(msg, wp, lp);
-    case WM_LBUTTONUP:
+    case WM_LBUTTONUP: {
         if (m_bMouseNotify)
             ::PostMessageW(GetParent(), WM_BUTTON_MOUSE, WM_LBUTTONUP,
                            reinterpret_cast<LPARAM>(m_hWnd));
-        return DefWindowProc(msg, wp, lp);
+        const bool second = m_quickClick.TakeSecondClick();
+        HWND self = m_hWnd;
+        const LRESULT r = DefWindowProc(msg, wp, lp);
+        if (second)
+            CQuickClick::NotifyPair(self, lp);
+        return r;
+    }
     default:
         return CButton::WndProc(msg, wp, lp);
     }

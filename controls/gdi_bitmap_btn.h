@@ -7,6 +7,7 @@
 
 #include "controls/button_tooltip.h"
 #include "controls/hover_tracker.h"
+#include "controls/quick_click.h"
 #include "framework/button.h"
 #include "framework/gdi.h"
 
@@ -67,6 +68,7 @@ private:
 
     CButtonTooltip m_ToolTip;
     CHoverTracker m_hover;
+    CQuickClick m_quickClick;
     BOOL m_bCheckMode = FALSE;
     BOOL m_bMark = FALSE;
     BOOL m_bSelfToggle = FALSE;

@@ -109,6 +109,18 @@ LRESULT CIrrButton::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         }
         return DefWindowProc(msg, wp, lp);
     }
+    case WM_CAPTURECHANGED:
+        // Another window took the pointer (a dialog opened by the click, a
+        // button under the pointer): the tab no longer hears it leave, so
+        // its hover look ends here; the next move over it lights it again.
+        if (reinterpret_cast<HWND>(lp) != m_hWnd) {
+            m_bCaptured = FALSE;
+            if (m_bHover) {
+                m_bHover = FALSE;
+                Invalidate(false);
+            }
+        }
+        return DefWindowProc(msg, wp, lp);
     case WM_LBUTTONUP:
         if (m_bCaptured) {
             ::ReleaseCapture();

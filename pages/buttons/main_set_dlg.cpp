@@ -298,11 +298,7 @@ void CMainSetDlg::ShowTabMark(int button)
 bool CMainSetDlg::OnCommand(WPARAM wp, LPARAM lp)
 {
     HWND from = CommandWindow(lp);
-    // A quick second click on a spin button comes as a double click; the
-    // user meant one more step.
-    const bool spin = from == m_btnSpinUp.GetSafeHwnd() || from == m_btnSpinDown.GetSafeHwnd();
-    const UINT code = CommandCode(wp);
-    if (from && (code == BN_CLICKED || (spin && code == BN_DOUBLECLICKED)))
+    if (from && CommandCode(wp) == BN_CLICKED)
         OnPerformanceCommand(from);
     CloseOutsideMenu();
     for (int i = 0; from && i < 7; ++i) {

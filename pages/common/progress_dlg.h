@@ -20,6 +20,8 @@ public:
     bool PreTranslateMessage(MSG& msg) override;
 
     int m_nLastValue = 0;
+    // The bar, for the window tests.
+    const CPngHProgressBar& Bar() const { return m_Progress; }
 
 protected:
     BOOL OnInitDialog() override;

@@ -198,6 +198,9 @@ int CMacroDlg::FillMacroList(int game)
 void CMacroDlg::ShowMacroEvents(std::uint32_t id)
 {
     m_EventList.ResetContent();
+    // No macro: free slots carry identifier 0 and a repeat count of 0.
+    if (id == 0)
+        return;
     for (const MacroRecord& record : g_MacroTable) {
         if (record.Id != id)
             continue;
@@ -329,8 +332,7 @@ bool CMacroDlg::OnCommand(WPARAM wp, LPARAM lp)
         SaveCurrentMacro();
         return true;
     }
-    // A quick second click arrives as a double click; it is a click all the same.
-    if (!from || (CommandCode(wp) != BN_CLICKED && CommandCode(wp) != BN_DOUBLECLICKED))
+    if (!from || CommandCode(wp) != BN_CLICKED)
         return CSkinPage::OnCommand(wp, lp);
     if (from == m_btnRecord.GetSafeHwnd())
         OnRecord();
@@ -366,8 +368,9 @@ bool CMacroDlg::PreTranslateMessage(MSG& msg)
     const bool key = msg.message == WM_KEYDOWN || msg.message == WM_KEYUP ||
                      msg.message == WM_CHAR || msg.message == WM_DEADCHAR;
     // The hook has the key already; a list would select by it, the boxes
-    // would take it.
-    if (key && (m_bRecording || m_bCaptureKey))
+    // would take it. A capture whose forwarding has ended (the window went
+    // to the tray) catches nothing, so the keys act on the page again.
+    if (key && (m_bRecording || (m_bCaptureKey && g_ForwardKeys)))
         return true;
     return CSkinPage::PreTranslateMessage(msg);
 }
@@ -615,8 +618,9 @@ void CMacroDlg::OnPauseOption()
 
 void CMacroDlg::OnModifyEvent()
 {
-    g_ForwardKeys = 0;
-    g_ForwardMouse = 0;
+    // Forwarding ends, and a key capture the Key option began ends with it:
+    // with nothing selected no key is waited for.
+    EndCapture();
     m_bModify = TRUE;
     const int selected = m_EventList.GetCurSel();
     if (selected < 0)

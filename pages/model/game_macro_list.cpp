@@ -57,10 +57,16 @@ const TextView kMacroRegistryKey = u"Software\\ORVEK\\K47\\Macro";
 
 std::vector<MacroPageEntry> GameListEntries(bool chinese)
 {
+    // The list's Chinese caption of game 13 keeps the trailing blank its
+    // menu item has.
+    constexpr std::size_t kDota = 12;
     std::vector<MacroPageEntry> entries;
-    for (std::size_t k = 0; k < kGameNames.size(); ++k)
-        entries.push_back({Text(chinese ? kGameNames[k].chinese : kGameNames[k].english),
-                           static_cast<std::uint32_t>(k)});
+    for (std::size_t k = 0; k < kGameNames.size(); ++k) {
+        Text caption(chinese ? kGameNames[k].chinese : kGameNames[k].english);
+        if (chinese && k == kDota)
+            caption += u' ';
+        entries.push_back({caption, static_cast<std::uint32_t>(k)});
+    }
     return entries;
 }
 

@@ -23,9 +23,15 @@ Text FirmwareVersionCaption(TextView field)
     return caption;
 }
 
+Text UtilityVersionCaption(std::string_view version)
+{
+    return u"V " + FromAscii(version);
+}
+
 Text UtilityVersionCaption()
 {
-    return u"V 1.0.0";
+    // The one version number, set in project() of the top-level CMakeLists.txt.
+    return UtilityVersionCaption(K47_VERSION_TEXT);
 }
 
 } // namespace k47

@@ -4,6 +4,7 @@
 // decimal text the main window wrote, and the utility's own.
 
 #include <cstdint>
+#include <string_view>
 
 #include "config/text.h"
 
@@ -18,7 +19,9 @@ Text FirmwareVersionField(bool answered, std::int32_t version);
 // V 2.5, 5 as V 5.0; later characters are not shown).
 Text FirmwareVersionCaption(TextView field);
 
-// "V 1.0.0".
+// "V " and the version, "V 1.0.0" for version 1.0.0.
+Text UtilityVersionCaption(std::string_view version);
+// The caption of the utility's own version, the product's version of the build.
 Text UtilityVersionCaption();
 
 } // namespace k47

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "controls/gdi_bitmap_btn.h"
 
+#include "controls/color_btn.h"
+
 #include "config/window_messages.h"
 #include "framework/gdi.h"
 #include "framework/window_test_support.h"
@@ -34,6 +36,56 @@ TEST(CGDIBitmapBtn, SelfToggleFlipsTheMarkAndNotifiesThePressAndRelease)
         EXPECT_EQ(parent.received[1].wp, static_cast<WPARAM>(WM_LBUTTONUP));
         EXPECT_EQ(parent.received[0].lp, reinterpret_cast<LPARAM>(button.GetSafeHwnd()));
     }
+}
+
+// A click, then a quick second one that the platform reports as a double click.
+void ClickTwiceQuickly(HWND button)
+{
+    const LPARAM at = MAKELPARAM(5, 5);
+    for (UINT down : {UINT(WM_LBUTTONDOWN), UINT(WM_LBUTTONDBLCLK)}) {
+        ::PostMessageW(button, down, MK_LBUTTON, at);
+        ::PostMessageW(button, WM_LBUTTONUP, 0, at);
+    }
+    PumpPending();
+}
+
+TEST(CGDIBitmapBtn, EachClickOfAQuickPairIsAClick)
+{
+    CTestParent parent;
+    ASSERT_TRUE(parent.Create());
+    CGDIBitmapBtn button;
+    ASSERT_TRUE(button.Create(parent, RECT{10, 10, 76, 42}));
+    button.SetSelfToggle(true);
+    button.SetCheckMode(true);
+    button.m_bMouseNotify = TRUE;
+    ClickTwiceQuickly(button);
+    // Two clicks: the mark flipped twice, two presses and releases, and the
+    // pair itself told after the second click.
+    EXPECT_EQ(parent.CountCommands(BN_CLICKED), 2);
+    EXPECT_EQ(parent.CountCommands(BN_DOUBLECLICKED), 1);
+    ASSERT_EQ(parent.commands.size(), 3u);
+    EXPECT_EQ(HIWORD(parent.commands[2].wp), BN_DOUBLECLICKED);
+    EXPECT_EQ(parent.commands[2].lp, reinterpret_cast<LPARAM>(button.GetSafeHwnd()));
+    EXPECT_FALSE(button.GetCheck());
+    ASSERT_EQ(parent.Count(WM_BUTTON_MOUSE), 4);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(parent.received[i].wp,
+                  static_cast<WPARAM>(i % 2 ? WM_LBUTTONUP : WM_LBUTTONDOWN));
+    // The button is let go of after the pair.
+    EXPECT_EQ(button.GetState() & BST_PUSHED, 0u);
+    EXPECT_NE(::GetCapture(), button.GetSafeHwnd());
+}
+
+TEST(CColorBtn, EachClickOfAQuickPairIsAClick)
+{
+    CTestParent parent;
+    ASSERT_TRUE(parent.Create());
+    CColorBtn swatch;
+    ASSERT_TRUE(swatch.Create(parent, RECT{10, 10, 30, 30}));
+    ClickTwiceQuickly(swatch);
+    EXPECT_EQ(parent.CountCommands(BN_CLICKED), 2);
+    EXPECT_EQ(parent.CountCommands(BN_DOUBLECLICKED), 1);
+    EXPECT_EQ(swatch.GetState() & BST_PUSHED, 0u);
 }
 
 // The button's place on a page of 200 x 100; x and y offsets differ so that a

@@ -113,5 +113,31 @@ TEST(CIrrButton, DrawsItsCaptionOnACopyAndLeavesTheSharedPictureAlone)
         << "the caption reached the shared picture";
 }
 
+TEST(CIrrButton, TheHoverLookEndsWhenAnotherWindowTakesThePointer)
+{
+    CTestParent parent;
+    ASSERT_TRUE(parent.Create(958, 648));
+    CIrrButton tab;
+    LoadMainFaces(tab);
+    const POINT corners[] = {{30, 85}, {189, 85}, {210, 121}, {30, 121}};
+    CRgn region(::CreatePolygonRgn(corners, 4, WINDING));
+    ASSERT_TRUE(tab.CreateShaped(region, parent));
+    // The pointer comes over the tab: lit, holding the capture.
+    tab.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(40, 18));
+    ASSERT_TRUE(tab.IsHover());
+    ASSERT_EQ(::GetCapture(), tab.GetSafeHwnd());
+    // A dialog the click opened takes the pointer: the tab goes dark.
+    ::SetCapture(parent);
+    EXPECT_FALSE(tab.IsHover());
+    ::ReleaseCapture();
+    // The pointer back over it lights it again, and it hears it leave.
+    tab.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(40, 18));
+    EXPECT_TRUE(tab.IsHover());
+    EXPECT_EQ(::GetCapture(), tab.GetSafeHwnd());
+    tab.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(400, 300));
+    EXPECT_FALSE(tab.IsHover());
+    EXPECT_NE(::GetCapture(), tab.GetSafeHwnd());
+}
+
 } // namespace
 } // namespace k47

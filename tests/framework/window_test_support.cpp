@@ -17,8 +17,18 @@ int CTestParent::Count(UINT msg) const
     return n;
 }
 
+int CTestParent::CountCommands(UINT code) const
+{
+    int n = 0;
+    for (const Posted& p : commands)
+        n += HIWORD(p.wp) == code ? 1 : 0;
+    return n;
+}
+
 LRESULT CTestParent::WndProc(UINT msg, WPARAM wp, LPARAM lp)
 {
+    if (msg == WM_COMMAND && lp)
+        commands.push_back(Posted{msg, wp, lp});
     if (msg >= WM_USER && msg < 0x8000) {
         received.push_back(Posted{msg, wp, lp});
         return 0;

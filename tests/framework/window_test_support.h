@@ -21,7 +21,10 @@ public:
     };
     bool Create(int width = 400, int height = 300);
     std::vector<Posted> received;
+    // The WM_COMMAND notifications of its children, as (code, window).
+    std::vector<Posted> commands;
     int Count(UINT msg) const;
+    int CountCommands(UINT code) const;
 
 protected:
     LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;

@@ -54,6 +54,18 @@ void ClickWindow(HWND control)
     PumpThroughPreTranslate();
 }
 
+void DoubleClickWindow(HWND control)
+{
+    RECT rc{};
+    ::GetClientRect(control, &rc);
+    const LPARAM at = MAKELPARAM(rc.right / 2, rc.bottom / 2);
+    ::PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::PostMessageW(control, WM_LBUTTONUP, 0, at);
+    ::PostMessageW(control, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    ::PostMessageW(control, WM_LBUTTONUP, 0, at);
+    PumpThroughPreTranslate();
+}
+
 KeyPanelResult ResultOf(const CDlgSingleCombo& page)
 {
     KeyPanelResult result;
@@ -97,6 +109,27 @@ TEST(ComboPage, ForwardedKeysTickBoxesCaptureTheKeyAndShowItsName)
     EXPECT_FALSE(s.page.Box(kBoxCtrl).GetCheck());
     ClickWindow(s.page.Box(kBoxShift));
     EXPECT_FALSE(s.page.Box(kBoxShift).GetCheck());
+    EXPECT_EQ(ResultOf(s.page).m_nResultValue, 0x28 << 16);
+}
+
+TEST(ComboPage, AQuickPairOfClicksOnABoxLeavesItAsItWas)
+{
+    SubPage<CDlgSingleCombo> s;
+    s.Post(WM_HOOK_INPUT, VK_RETURN, 0);
+    s.Post(WM_HOOK_INPUT, VK_RETURN, 0x80);
+    for (std::size_t box : {kBoxCtrl, kBoxAlt, kBoxShift, kBoxWin}) {
+        SCOPED_TRACE(box);
+        ClickWindow(s.page.Box(box));
+        ASSERT_TRUE(s.page.Box(box).GetCheck());
+        // Unticked and ticked again: the second click of the pair counts.
+        DoubleClickWindow(s.page.Box(box));
+        EXPECT_TRUE(s.page.Box(box).GetCheck());
+        ClickWindow(s.page.Box(box));
+        EXPECT_FALSE(s.page.Box(box).GetCheck());
+    }
+    // A quick pair on Ctrl leaves the combination without it.
+    DoubleClickWindow(s.page.Box(kBoxCtrl));
+    EXPECT_FALSE(s.page.Box(kBoxCtrl).GetCheck());
     EXPECT_EQ(ResultOf(s.page).m_nResultValue, 0x28 << 16);
 }
 

@@ -78,6 +78,35 @@ void DoubleClickWindow(HWND control)
     PumpThroughPreTranslate();
 }
 
+// Counts the commands the dialog handling sends to a window while it lives:
+// OK, Cancel and button clicks.
+class CommandWatch {
+public:
+    explicit CommandWatch(HWND target)
+    {
+        s_target = target;
+        s_seen = 0;
+        m_hook = ::SetWindowsHookExW(WH_CALLWNDPROC, &CommandWatch::Hook, nullptr,
+                                     ::GetCurrentThreadId());
+    }
+    ~CommandWatch() { ::UnhookWindowsHookEx(m_hook); }
+    CommandWatch(const CommandWatch&) = delete;
+    CommandWatch& operator=(const CommandWatch&) = delete;
+    static int Seen() { return s_seen; }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wp, LPARAM lp)
+    {
+        const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lp);
+        if (code == HC_ACTION && sent->hwnd == s_target && sent->message == WM_COMMAND)
+            ++s_seen;
+        return ::CallNextHookEx(nullptr, code, wp, lp);
+    }
+    static inline HWND s_target = nullptr;
+    static inline int s_seen = 0;
+    HHOOK m_hook = nullptr;
+};
+
 bool Shown(HWND wnd)
 {
     return (::GetWindowLongPtrW(wnd, GWL_STYLE) & WS_VISIBLE) != 0;
@@ -185,13 +214,20 @@ TEST_F(KeyPanel, OpensOnTheKeyCombinationPageWithKeysForwarded)
         EXPECT_TRUE(panel.CloseButton().m_strCaption.empty());
         EXPECT_TRUE(panel.DisableBox().m_strCaption.empty());
 
-        // Nothing ends from the keyboard.
-        for (WPARAM key : {VK_RETURN, VK_ESCAPE, VK_SPACE}) {
-            ::PostMessageW(panel, WM_KEYDOWN, key, 0);
-            ::PostMessageW(panel, WM_KEYUP, key, 0);
-            ::PostMessageW(panel.BasePage().List(), WM_KEYDOWN, key, 0);
+        // Nothing ends from the keyboard: Enter, Escape and Space, at the
+        // panel, at a list and at the focused OK button, make no OK, Cancel
+        // or click of the dialog handling (its OK and Cancel do nothing, so
+        // only the commands show that a key got through).
+        const CommandWatch watch(panel);
+        ::SetFocus(panel.OkButton());
+        for (HWND target : {HWND(panel), HWND(panel.BasePage().List()), HWND(panel.OkButton())}) {
+            for (WPARAM key : {VK_RETURN, VK_ESCAPE, VK_SPACE}) {
+                ::PostMessageW(target, WM_KEYDOWN, key, 0);
+                ::PostMessageW(target, WM_KEYUP, key, 0);
+            }
         }
         PumpThroughPreTranslate();
+        EXPECT_EQ(CommandWatch::Seen(), 0);
         EXPECT_TRUE(::IsWindowVisible(panel));
         ClickWindow(panel.CloseButton());
     });

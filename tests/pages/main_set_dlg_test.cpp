@@ -234,6 +234,22 @@ TEST_F(MainSetDlgTest, AQuickSecondClickOnASpinButtonCounts)
     EXPECT_EQ(g_WheelScrollLines, before + 2);
 }
 
+TEST_F(MainSetDlgTest, AQuickSecondClickOnACheckBoxCounts)
+{
+    // Ticked and unticked again by a quick pair: the settings as before.
+    harness.DoubleClick(Page().PrecisionBox());
+    EXPECT_EQ(g_PointerPrecision, 0);
+    EXPECT_FALSE(Page().PrecisionBox().GetCheck());
+    harness.DoubleClick(Page().DpiBox(1));
+    EXPECT_EQ(Levels(), (std::vector<std::int32_t>{1000, 1500, 2000, 0, 0, 0, 0}));
+    EXPECT_EQ(DpiMarks(), (std::vector<bool>{false, true, false, true, false, true, false}));
+    // A pair on another rate and on one screen: chosen, as by one click.
+    harness.DoubleClick(Page().RateButton(0));
+    EXPECT_EQ(g_ReportRate, 8);
+    harness.DoubleClick(Page().OneScreenChoice());
+    EXPECT_EQ(g_WheelScrollLines, -1);
+}
+
 TEST_F(MainSetDlgTest, TypedLinesReachTheSettingHeldToThirty)
 {
     CBitmapEdit& box = Page().WheelLinesBox();

@@ -68,6 +68,19 @@ public:
         ::PostMessageW(control, WM_LBUTTONUP, 0, at);
         PumpThroughPreTranslate();
     }
+    // A quick pair of clicks: the second arrives as a double click, as the
+    // platform reports it within the double-click time.
+    void DoubleClick(HWND control)
+    {
+        RECT rc{};
+        ::GetClientRect(control, &rc);
+        const LPARAM at = MAKELPARAM((rc.right - rc.left) / 2, (rc.bottom - rc.top) / 2);
+        ::PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        ::PostMessageW(control, WM_LBUTTONUP, 0, at);
+        ::PostMessageW(control, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+        ::PostMessageW(control, WM_LBUTTONUP, 0, at);
+        PumpThroughPreTranslate();
+    }
     // Hook input as the main window passes it on.
     void HookInput(WPARAM wp, LPARAM lp = 0) { Post(WM_HOOK_INPUT, wp, lp); }
     void Post(UINT msg, WPARAM wp = 0, LPARAM lp = 0)

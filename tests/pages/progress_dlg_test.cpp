@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <thread>
+#include <vector>
 
 namespace k47 {
 namespace {
@@ -44,6 +46,42 @@ TEST(CProgressDlg, FollowsTheTransferAndEndsOnItsClose)
     EXPECT_EQ(dlg.DoModal(), 2);
     transfer.join();
     EXPECT_EQ(dlg.m_nLastValue, 101);
+}
+
+TEST(CProgressDlg, TheBarShowsEachValueAndEmptiesOutOfRange)
+{
+    CProgressDlg dlg;
+    struct Step {
+        WPARAM value;
+        int pos;
+    };
+    static const Step kSteps[] = {{0, 0},   {50, 50}, {37, 37},       {100, 100},
+                                  {101, 0}, {70, 70}, {WPARAM(-1), 0}};
+    static std::vector<int> shown;
+    static CProgressDlg* running = nullptr;
+    static int range[2] = {-1, -1};
+    shown.clear();
+    running = &dlg;
+    // Inside the modal loop, as the transfer's posts arrive there.
+    const UINT_PTR timer =
+        ::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, [](HWND, UINT, UINT_PTR id, DWORD) {
+            ::KillTimer(nullptr, id);
+            HWND wnd = running->GetSafeHwnd();
+            range[0] = running->Bar().GetMin();
+            range[1] = running->Bar().GetMax();
+            for (const Step& step : kSteps) {
+                ::SendMessageW(wnd, WM_SET_PROGRESS, step.value, 0);
+                shown.push_back(running->Bar().GetPos());
+            }
+            ::PostMessageW(wnd, WM_CLOSE, 0, 0);
+        });
+    EXPECT_EQ(dlg.DoModal(), 2);
+    ::KillTimer(nullptr, timer);
+    EXPECT_EQ(range[0], 0);
+    EXPECT_EQ(range[1], 100);
+    ASSERT_EQ(shown.size(), std::size(kSteps));
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], kSteps[i].pos) << "value " << static_cast<long long>(kSteps[i].value);
 }
 
 // Only the transfer's WM_CLOSE ends the dialog: the system menu's Close is

@@ -8,20 +8,45 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 namespace k47 {
 namespace {
 
 TEST(GameMacroList, GameCaptionsInBothLanguagesWithTheirIndex)
 {
+    // The game list's own texts: game 13 keeps a trailing blank in Chinese.
+    const std::pair<const char16_t*, const char16_t*> captions[21] = {
+        {u"战地 3", u"Battlefield 3"},
+        {u"星球大战:旧共和国", u"Star Wars: The Old Republic"},
+        {u"反恐精英:全球攻势", u"Counter-Strike: Global Offensive"},
+        {u"上古卷轴5：天际", u"Elder Scrolls V: Skyrim"},
+        {u"军团要塞 2", u"Team Fortress 2"},
+        {u"蝙蝠侠：阿甘之城", u"Batman Arkham City"},
+        {u"文明 5 ", u"Civilization 5 "},
+        {u"坦克世界", u"World of Tanks"},
+        {u"无主之地 2", u"Borderlands 2"},
+        {u"纪元 2070：雷诺起源", u"Anno 2070"},
+        {u"英雄联盟(LOL)", u"League of Legends"},
+        {u"足球经理 2013 (EA)", u"Football Manager 2013 (EA)"},
+        {u"远古遗迹守卫2（Dota 2） ", u"Dota 2 "},
+        {u"战地 4", u"Battlefield 4"},
+        {u"战机世界", u"World of Warplanes"},
+        {u"足球经理 2013 (SEGA)", u"Football Manager 2013 (SEGA)"},
+        {u"我的世界", u"Minecraft"},
+        {u"无冬之夜", u"Neverwinter"},
+        {u"流亡黯道", u"Path of Exile"},
+        {u"战争雷霆", u"War Thunder"},
+        {u"玩家自定义", u"Customisze"},
+    };
     for (bool chinese : {false, true}) {
         const auto entries = GameListEntries(chinese);
         ASSERT_EQ(entries.size(), 21u);
-        for (std::uint32_t k = 0; k < 21; ++k)
+        for (std::uint32_t k = 0; k < 21; ++k) {
+            SCOPED_TRACE(k);
             EXPECT_EQ(entries[k].data, k);
-        EXPECT_EQ(entries[0].text, chinese ? u"战地 3" : u"Battlefield 3");
-        EXPECT_EQ(entries[6].text, chinese ? u"文明 5 " : u"Civilization 5 ");
-        EXPECT_EQ(entries[20].text, chinese ? u"玩家自定义" : u"Customisze");
+            EXPECT_EQ(entries[k].text, chinese ? captions[k].first : captions[k].second);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 namespace k47 {
 namespace {
@@ -154,21 +155,45 @@ TEST(MacroEvents, RepeatBoxRule)
 
 TEST(GameMenuTexts, ItemsAndCaptionsInBothLanguages)
 {
+    // Every item of the game menu, Chinese then English.
+    const std::pair<const char16_t*, const char16_t*> items[21] = {
+        {u"战地 3 ", u"Battlefield 3 "},
+        {u"星球大战:旧共和国", u"Star Wars: The Old Republic"},
+        {u"反恐精英:全球攻势", u"Counter-Strike: Global Offensive"},
+        {u"上古卷轴5：天际", u"Elder Scrolls V: Skyrim"},
+        {u"军团要塞2", u"Team Fortress 2"},
+        {u"蝙蝠侠：阿甘之城", u"Batman Arkham City"},
+        {u"文明 5 ", u"Civilization 5 "},
+        {u"坦克世界", u"World of Tanks"},
+        {u"无主之地 2", u"Borderlands 2"},
+        {u"纪元 2070：雷诺起源", u"Anno 2070"},
+        {u"英雄联盟(LOL)", u"League of Legends"},
+        {u"足球经理 2013 (EA)", u"Football Manager 2013 (EA)"},
+        {u"远古遗迹守卫2（Dota 2） ", u"Dota 2 "},
+        {u"战地 4", u"Battlefield 4"},
+        {u"战机世界", u"World of Warplanes"},
+        {u"足球经理 2013 (SEGA)", u"Football Manager 2013 (SEGA)"},
+        {u"我的世界", u"Minecraft"},
+        {u"无冬之夜", u"Neverwinter"},
+        {u"流亡黯道", u"Path of Exile"},
+        {u"战争雷霆", u"War Thunder"},
+        {u"玩家自定义", u"Customize"},
+    };
     const int saved = g_ChineseUI;
+    for (int chinese : {1, 0}) {
+        g_ChineseUI = chinese;
+        for (std::uint32_t n = 1; n <= kGameMenuItems; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_EQ(GameMenuItemText(n), chinese ? items[n - 1].first : items[n - 1].second);
+        }
+        EXPECT_EQ(GameMenuItemText(0), u"");
+        EXPECT_EQ(GameMenuItemText(22), u"");
+    }
     g_ChineseUI = 1;
-    EXPECT_EQ(GameMenuItemText(1), u"战地 3 ");
-    EXPECT_EQ(GameMenuItemText(5), u"军团要塞2");
-    EXPECT_EQ(GameMenuItemText(13), u"远古遗迹守卫2（Dota 2） ");
-    EXPECT_EQ(GameMenuItemText(21), u"玩家自定义");
-    EXPECT_EQ(GameMenuItemText(2), Text(kGameNames[1].chinese));
     EXPECT_EQ(RecordCaption(false), u"开始录制");
     EXPECT_EQ(RecordCaption(true), u"停止录制");
     EXPECT_EQ(NewMacroName(), u"新建宏");
     g_ChineseUI = 0;
-    EXPECT_EQ(GameMenuItemText(1), u"Battlefield 3 ");
-    EXPECT_EQ(GameMenuItemText(5), u"Team Fortress 2");
-    EXPECT_EQ(GameMenuItemText(13), u"Dota 2 ");
-    EXPECT_EQ(GameMenuItemText(21), u"Customize");
     EXPECT_EQ(RecordCaption(true), u"Stop Record");
     EXPECT_EQ(MacroInUseMessage(), u"The macro is being applied and cannot be deleted!");
     g_ChineseUI = saved;

@@ -25,7 +25,12 @@ TEST(VersionTexts, FirmwareFieldAndCaption)
         EXPECT_EQ(field, c.field);
         EXPECT_EQ(FirmwareVersionCaption(field), c.caption);
     }
-    EXPECT_EQ(UtilityVersionCaption(), u"V 1.0.0");
+}
+
+TEST(VersionTexts, UtilityCaptionIsTheProductVersion)
+{
+    EXPECT_EQ(UtilityVersionCaption("2.10.3"), u"V 2.10.3");
+    EXPECT_EQ(UtilityVersionCaption(), u"V " + FromAscii(K47_PROJECT_VERSION));
 }
 
 } // namespace

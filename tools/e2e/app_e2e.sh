@@ -22,24 +22,13 @@ run_start() {
     geometry=$(xdotool getwindowgeometry "$MAIN" | awk '/Geometry/{print $2}')
     [ "$geometry" = "$MAIN_SIZE" ] || e2e_fail "main window is $geometry"
     # Over the apply button's rectangle, where the window sees the pointer
-    # beside the slanted edge, the hint strip shows its hint.
-    local l t r b hint
-    read -r l t r b < <(e2e_rect main.hint_text)
-    hint="$((r - l + 1))x$((b - t + 1))+$l+$t"
-    e2e_move_on "$MAIN" main.page_area
-    import -window "$MAIN" -crop "$hint" "$E2E_ARTEFACTS/hint_none.png"
+    # beside the slanted edge, the hint strip shows its hint (the language of
+    # a first start, Simplified Chinese).
+    local l t r b
     read -r l t r b < <(e2e_rect main.apply)
     xdotool mousemove --window "$MAIN" $((l + 6)) $((t + 4)) \
         mousemove --window "$MAIN" $((l + 7)) $((t + 4))
-    local end=$(($(date +%s) + 20)) diff=0
-    while [ "$(date +%s)" -le "$end" ]; do
-        import -window "$MAIN" -crop "$hint" "$E2E_ARTEFACTS/hint_apply.png"
-        diff=$(compare -metric AE "$E2E_ARTEFACTS/hint_none.png" "$E2E_ARTEFACTS/hint_apply.png" \
-               null: 2>&1 || true)
-        [ "${diff%% *}" -gt 50 ] 2>/dev/null && break
-        sleep 0.2
-    done
-    [ "${diff%% *}" -gt 50 ] 2>/dev/null || e2e_fail "no hint over the apply button ($diff)"
+    wait_hint_text "确定：将设置写入鼠标"
     import -window "$MAIN" "$E2E_ARTEFACTS/hint_window.png"
     # Enter, Escape and Space end nothing; the lighting tab, clicked after
     # them, proves they were handled.

@@ -145,19 +145,68 @@ program_nameless() {
     done
     return 0
 }
-# The main window's hint strip: hint_before, then after the pointer has
-# moved, wait_hint waits until the strip shows something else.
-hint_before() { import -window "$MAIN" -crop 745x30+67+598 "$E2E_ARTEFACTS/strip_before.png"; }
-wait_hint() {
-    local end=$(($(date +%s) + 20)) diff=0
+# Texts on the screen, read without OCR by k47_text_probe (tests/e2e): it
+# draws an expected hint with the main window's own drawing function over
+# the backdrop picture, and lists the window texts of a program window (the
+# buttons' captions are their window texts). Texts go through UTF-8 files.
+text_probe() {
+    local probe=${K47_TEXT_PROBE:-}
+    if [ -z "$probe" ]; then
+        local d
+        d=$(cd "$dist" && pwd)
+        while [ "$d" != / ] && [ ! -f "$d/CMakeCache.txt" ]; do d=$(dirname "$d"); done
+        probe=$d/tests/k47_text_probe.exe
+    fi
+    [ -f "$probe" ] || e2e_fail "no $probe"
+    "$E2E_ROOT/tools/wine/run.sh" "$probe" "$@"
+}
+win_path() { local p; p=$(readlink -f "$1"); echo "Z:${p//\//\\}"; }
+# wait_hint_text TEXT [TIMEOUT_S]: waits until the hint strip's text
+# rectangle shows TEXT, pixel for pixel as the main window draws it.
+wait_hint_text() {
+    local want=$1 timeout=${2:-20} l t r b w h diff="" end
+    printf '%s' "$want" >"$E2E_ARTEFACTS/hint_want.txt"
+    text_probe hint "$(win_path "$dist/skins/Background_Normal.bmp")" \
+        "$(win_path "$E2E_ARTEFACTS/hint_want.txt")" \
+        "$(win_path "$E2E_ARTEFACTS")\\hint_expected.bmp" >/dev/null 2>&1 ||
+        e2e_fail "the probe drew no hint"
+    read -r w h < <(identify -format '%w %h' "$E2E_ARTEFACTS/hint_expected.bmp")
+    read -r l t r b < <(e2e_rect main.hint_text)
+    end=$(($(date +%s) + timeout))
     while [ "$(date +%s)" -le "$end" ]; do
-        import -window "$MAIN" -crop 745x30+67+598 "$E2E_ARTEFACTS/strip_now.png"
-        diff=$(compare -metric AE "$E2E_ARTEFACTS/strip_before.png" \
-               "$E2E_ARTEFACTS/strip_now.png" null: 2>&1 || true)
-        [ "${diff%% *}" -gt 30 ] 2>/dev/null && return 0
+        import -window "$MAIN" -crop "${w}x${h}+$l+$t" +repage "$E2E_ARTEFACTS/hint_now.png"
+        diff=$(compare -metric AE "$E2E_ARTEFACTS/hint_expected.bmp" \
+               "$E2E_ARTEFACTS/hint_now.png" null: 2>&1 || true)
+        [ "${diff%% *}" -le 4 ] 2>/dev/null && return 0
         sleep 0.2
     done
-    e2e_fail "the hint strip did not change ($diff)"
+    e2e_fail "the hint strip does not show '$want' ($diff pixels differ)"
+}
+# window_texts TITLE: the window texts of the program window TITLE and its
+# children, one a line.
+window_texts() {
+    printf '%s' "$1" >"$E2E_ARTEFACTS/texts_title.txt"
+    rm -f "$E2E_ARTEFACTS/texts.txt"
+    text_probe texts "$(win_path "$E2E_ARTEFACTS/texts_title.txt")" \
+        "$(win_path "$E2E_ARTEFACTS")\\texts.txt" >/dev/null 2>&1 || true
+    cat "$E2E_ARTEFACTS/texts.txt" 2>/dev/null || true
+}
+# wait_texts TITLE TEXT...: waits until the window TITLE shows every TEXT as
+# the whole text of one of its windows.
+wait_texts() {
+    local title=$1 end=$(($(date +%s) + 20)) text missing
+    shift
+    while :; do
+        missing=""
+        window_texts "$title" >"$E2E_ARTEFACTS/texts_now.txt"
+        for text in "$@"; do
+            grep -qxF -- "$text" "$E2E_ARTEFACTS/texts_now.txt" || missing="$missing '$text'"
+        done
+        [ -z "$missing" ] && return 0
+        [ "$(date +%s)" -le "$end" ] ||
+            e2e_fail "$title shows no$missing (shown: $(tr '\n' '|' <"$E2E_ARTEFACTS/texts_now.txt"))"
+        sleep 0.3
+    done
 }
 
 # find_menu [TIMEOUT_S] [BEFORE]: prints the popup menu that opened (a visible

@@ -31,9 +31,15 @@ buttons_click() {
 }
 # buttons_click_at X Y: a click at a point of the page.
 buttons_click_at() { e2e_click "$MAIN" $((PAGE_X + $1)) $((PAGE_Y + $2)); }
+# buttons_double_click ID: a quick pair of clicks on an element, which the
+# platform reports as a click and a double click.
+buttons_double_click() {
+    local x y
+    read -r x y < <(page_xy "$1")
+    xdotool mousemove --window "$MAIN" "$x" "$y" click --repeat 2 --delay 60 1
+}
 # buttons_clicks ID N: N clicks on an element, one command each: the pointer
-# steps four pixels left and right between them, so no two make a double
-# click (which the button does not count as a press).
+# steps four pixels left and right between them, so they stay single clicks.
 buttons_clicks() {
     local x y n args=()
     read -r x y < <(page_xy "$1")
@@ -352,19 +358,24 @@ run_performance() {
     expect_profile liftoff 94
     expect_profile wheel -1
 
-    # Lines again bring back 28; down past 1 and one up.
+    # Quick pairs count twice: precision and the 1250 box ticked and
+    # unticked again, the settings as they were.
+    buttons_double_click buttons.precision
+    buttons_double_click buttons.dpi.2
+    # Lines again bring back 28; down past 1, then a quick pair up.
     buttons_click buttons.wheel_lines
     wait_face_at lines buttons.wheel_lines is_golden
     buttons_clicks buttons.spin_down 40
-    buttons_clicks buttons.spin_up 1
+    buttons_double_click buttons.spin_up
     buttons_click buttons.rate.0
     buttons_click buttons.precision
     apply_and_wait_saved
     last_trace report_rate . | grep -q '"reports_per_second":125' ||
         e2e_fail "report rate: $(last_trace report_rate .)"
-    expect_profile wheel 2
+    expect_profile wheel 3
     expect_profile rate 8
     expect_profile precision 0
+    expect_profile dpi "500,2000,0,0,0,0,0"
 }
 
 # The page with ticked tabs, DPI boxes, a marker under the pointer, and the
@@ -391,9 +402,8 @@ pack("<i", 22080, 2)
     e2e_shot "$2_hover_dpi"
     # The page sees the pointer beside a tab's slanted edge, inside the
     # tab's window: the hint names the right button's function.
-    hint_before
     xdotool mousemove --window "$MAIN" $((PAGE_X + 195)) $((PAGE_Y + 411))
-    wait_hint
+    wait_hint_text Copy
     e2e_shot "$2_hint_right"
     open_panel buttons.tab_left
     panel_click key_panel.tab_base

@@ -6,7 +6,8 @@
 # library, and an apply whose button table carries the combination's code.
 #
 # Usage: combo_macro_e2e.sh CASE DIST_DIR ARTEFACT_DIR
-# CASE: en (Ctrl+A, English) zh (Ctrl twice then Enter, Chinese)
+# CASE: en (Ctrl+A, English) zh (Ctrl twice then Enter, Chinese) keys (quick pairs
+# of clicks on the boxes, a macro chosen with the arrow keys)
 set -euo pipefail
 source "$(dirname "$0")/app_lib.sh"
 source "$(dirname "$0")/key_panel_lib.sh"
@@ -147,6 +148,43 @@ run_zh() {
     apply_and_wait_saved
     expect_record 4 5 -
     [ "$(slot_code 4)" = "0X00280000" ] || e2e_fail "back button slot: $(slot_code 4)"
+}
+
+# Quick pairs of clicks on the modifier boxes and a macro chosen with the
+# arrow keys.
+run_keys() {
+    write_macros
+    saved_language 2
+    start_main
+    open_panel buttons.tab_back
+    wait_tab_ticked key_panel.tab_combo
+    # Shift ticked by a click, then a quick pair: unticked and ticked again.
+    # A pair on Ctrl ticks and unticks it.
+    local x y
+    read -r x y < <(sub_point combo.shift 6 6)
+    e2e_click "$PANEL" "$x" "$y"
+    wait_box combo.shift is_golden
+    xdotool mousemove --window "$PANEL" "$x" "$y" click --repeat 2 --delay 60 1
+    read -r x y < <(sub_point combo.ctrl 6 6)
+    xdotool mousemove --window "$PANEL" "$x" "$y" click --repeat 2 --delay 60 1
+    sleep 0.5
+    wait_box combo.shift is_golden
+    wait_box combo.ctrl is_plain_box
+    shot keys_combo
+    # The macro list takes the arrow keys: Up from "Own last" to "Own first",
+    # and OK puts that one on the button.
+    panel_click key_panel.tab_macro
+    wait_tab_ticked key_panel.tab_macro
+    wait_macro_selected 1
+    read -r x y < <(sub_point macro_set.macro_list 120 $((8 + 16)))
+    e2e_click "$PANEL" "$x" "$y"
+    xdotool key --delay 60 Up
+    wait_macro_selected 0
+    shot keys_macro
+    panel_click key_panel.ok
+    wait_panel_gone
+    apply_and_wait_saved
+    expect_record 4 6 "Own first"
 }
 
 "run_$1"

@@ -37,6 +37,10 @@ run_disable_restore() {
     open_panel buttons.tab_back
     panel_click key_panel.tab_base
     wait_tab_ticked key_panel.tab_base
+    # A quick pair on the box ticks and unticks it; the third click ticks it.
+    local x y
+    read -r x y < <(e2e_point key_panel.disable)
+    xdotool mousemove --window "$PANEL" "$x" "$y" click --repeat 2 --delay 60 1
     panel_click key_panel.disable
     # Every tab unticked, every page hidden.
     local l t r b

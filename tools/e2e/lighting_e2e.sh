@@ -15,6 +15,9 @@ app_setup "lighting_$1" "$2" "$3"
 # The page lies at (15, 128) of the main window.
 page_click() { e2e_click "$MAIN" $((15 + $1)) $((128 + $2)); }
 page_move() { xdotool mousemove --window "$MAIN" $((15 + $1)) $((128 + $2)); }
+page_double_click() {
+    xdotool mousemove --window "$MAIN" $((15 + $1)) $((128 + $2)) click --repeat 2 --delay 60 1
+}
 
 # Centres of the page's controls, and points of their faces that a mark
 # turns golden (clear of captions and edges).
@@ -124,11 +127,12 @@ run_mode5_body() {
     set_language 02000000
     start_main
     open_page
-    page_click "${MODE5[@]}"
+    # Quick pairs of clicks choose as single clicks do.
+    page_double_click "${MODE5[@]}"
     wait_golden "${MARK5[@]}"
-    page_click "${BODY_OFF[@]}"
+    page_double_click "${BODY_OFF[@]}"
     wait_golden "${MARK_OFF[@]}"
-    page_click "${BODY_ON[@]}"
+    page_double_click "${BODY_ON[@]}"
     wait_golden "${MARK_ON[@]}"
     e2e_shot mode5_body_on
     apply 1
@@ -178,44 +182,53 @@ run_colour() {
     e2e_shot after_wheel
 }
 
+# The hints of the five modes, the body light off and the brightness, in
+# English and in Simplified Chinese.
+HINTS_EN=("Steady: the light stays on at the chosen brightness"
+    "Breathing: the light fades in and out at the chosen frequency"
+    "APM breathing: the faster you click, the faster the light breathes"
+    "Spectrum: the light cycles through all colours"
+    "Lighting off" "Body light off" "Brightness of the light")
+HINTS_ZH=("常亮：灯光以所选亮度持续亮起" "呼吸：灯光按所选频率渐亮渐暗"
+    "APM 呼吸：点击越快，灯光呼吸越快" "光谱：灯光循环显示所有颜色"
+    "关闭灯光" "机身灯关闭" "灯光亮度")
+
 # Every mode, each with its button's hint, and the colour states.
 screens() {
+    local -n hints=$1
     start_main
     open_page
     local n point mark
     for n in 1 2 3 4 5; do
         point="MODE$n[@]"
         mark="MARK$n[@]"
-        hint_before
         page_click "${!point}"
         wait_golden "${!mark}"
-        wait_hint
+        wait_hint_text "${hints[$((n - 1))]}"
         e2e_shot "mode$n"
     done
     page_click "${SWATCH5[@]}"
     wait_golden "${MARK_SWATCH5[@]}"
-    hint_before
     page_click "${BODY_OFF[@]}"
     wait_golden "${MARK_OFF[@]}"
-    wait_hint
+    wait_hint_text "${hints[5]}"
     e2e_shot preset_body_off
     page_click "${WHEEL[@]}"
     # The sliders are windows of their own: the page sees the pointer on
     # their one-pixel margin.
-    hint_before
     page_move 500 98
-    wait_hint
+    wait_hint_text "${hints[6]}"
     e2e_shot custom_brightness_hint
 }
 
 run_screens_en() {
     set_language 02000000
-    screens
+    screens HINTS_EN
 }
 
 run_screens_zh() {
     set_language 00000000
-    screens
+    screens HINTS_ZH
 }
 
 "run_$lighting_case"

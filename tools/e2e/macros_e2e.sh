@@ -37,6 +37,18 @@ page_click() {
     xdotool mousemove --window "$MAIN" $((x + 1)) "$y" click 1
 }
 page_point() { echo $((15 + $1)) $((128 + $2)); }
+# page_double_click X Y: a quick pair of clicks there.
+page_double_click() {
+    local x=$((15 + $1)) y=$((128 + $2))
+    xdotool mousemove --window "$MAIN" "$x" "$y"
+    sleep 0.2
+    xdotool mousemove --window "$MAIN" $((x + 1)) "$y" click --repeat 2 --delay 60 1
+}
+page_double_click_on() {
+    local x y
+    read -r x y < <(e2e_point "$1") || e2e_fail "no element $1 in the layout"
+    page_double_click "$x" "$y"
+}
 # wait_page_pixel NAME X Y TEST [TIMEOUT_S]: wait_pixel at a page point.
 wait_page_pixel() { wait_pixel "$1" $((MX + 15 + $2)) $((MY + 128 + $3)) "$4" "${5:-20}"; }
 # The record button's caption lights while the page records.
@@ -207,13 +219,14 @@ run_record() {
     wait_slot 0 'Combo press:41 release:41 press:42 release:42$'
     e2e_shot recorded_untimed
 
-    # The drawn mouse buttons while recording: left, then right.
+    # The drawn mouse buttons while recording: a quick pair on the left,
+    # then the right: each click a press and a release.
     click_record
     wait_recording
-    page_click_on macro.left_button
+    page_double_click_on macro.left_button
     page_click_on macro.right_button
     click_record
-    wait_slot 0 'press:01 release:01 press:02 release:02$'
+    wait_slot 0 'Combo press:01 release:01 press:01 release:01 press:02 release:02$'
     # And the keys again for the button.
     record_ab
     wait_slot 0 'Combo press:41 release:41 press:42 release:42$'
@@ -271,7 +284,10 @@ event_of() { slot 0 | cut -d' ' -f$((4 + $1)); }
 
 run_editor() {
     open_macro_page
+    wait_texts "$TITLE" "Start Record" "Customisze"
     new_macro Edit
+    # A quick pair on the delay box leaves it clear: the pauses are recorded.
+    page_double_click_on macro.delay_option
     record_ab
     wait_slot 0 '^[0-9A-F]+ 1 7 Edit press:41 pause:[0-9]+ release:41'
     local p1
@@ -301,6 +317,22 @@ run_editor() {
     click_key_ok
     wait_slot 0 "^[0-9A-F]+ 1 9 Edit press:43 release:43 press:41 pause:$((p1 + 300)) release:41"
     e2e_shot inserted
+
+    # Modify event on an entry chosen with the arrow keys: the release of C
+    # (entry 1) becomes a release of D; the rest stays.
+    click_event 0
+    xdotool key Down
+    sleep 0.3
+    click_modify_event
+    wait_option_marked macro.key_option
+    xdotool keydown d
+    sleep 0.15
+    xdotool keyup d
+    sleep 0.3
+    e2e_shot modify_caught
+    click_key_ok
+    wait_slot 0 "^[0-9A-F]+ 1 9 Edit press:43 release:44 press:41 pause:$((p1 + 300)) release:41"
+    e2e_shot modified
 
     # A pause cannot go to the top: nothing changes. The repeat box's next
     # change is stored after the OK has been handled, so the slot then shows
@@ -359,18 +391,43 @@ run_editor() {
     # The other game's list is empty: the menu goes and the first row's name with it.
     e2e_wait_until 10 "the other game's list" list_left "$menu" "$shown"
     e2e_shot game_3
+
+    # Back to the user's own macros (the last item), where the macro that no
+    # button uses is deleted: no message, its slot free in the file.
+    shown=$(row_sum 0)
+    page_click 176 59
+    menu=$(find_menu 10 "")
+    [ -n "$menu" ] || e2e_fail "no game menu"
+    xdotool mousemove --window "$menu" 60 $((24 * 20 + 12)) mousemove --window "$menu" 61 $((24 * 20 + 12))
+    xdotool click 1
+    e2e_wait_until 10 "the user's own macros again" list_left "$menu" "$shown"
+    click_macro 0
+    click_delete_macro
+    wait_slot 0 '^free$'
+    xdotool search --onlyvisible --name '^OrvekK470InfoDlg$' >/dev/null 2>&1 &&
+        e2e_fail "a message for a macro no button uses"
+    e2e_shot deleted
 }
 
 run_chinese() {
     open_macro_page chinese
+    wait_texts "$TITLE" "开始录制" "玩家自定义"
     e2e_shot chinese_page
     new_macro Zh
     record_ab
     wait_slot 0 ' Zh press:41'
     click_record
     wait_recording
+    wait_texts "$TITLE" "停止录制"
     e2e_shot chinese_recording
     click_record
+    wait_texts "$TITLE" "开始录制"
+    # The hints are Chinese too.
+    local x y
+    read -r x y < <(e2e_point macro.modify_event)
+    xdotool mousemove --window "$MAIN" $((15 + x)) $((128 + y)) \
+        mousemove --window "$MAIN" $((16 + x)) $((128 + y))
+    wait_hint_text "修改所选事件"
     page_click 176 59
     [ -n "$(find_menu 10 "")" ] || e2e_fail "no game menu"
     e2e_shot chinese_game_menu

@@ -112,12 +112,25 @@ level() {
     e2e_shot level1
     import -window "$MAIN" "$E2E_ARTEFACTS/statistics_level1.png"
 
-    # Cancel keeps everything and writes nothing.
+    # The reset button's hint, then its question with OK and Cancel, in the
+    # language chosen.
     local x y dlg
     read -r x y < <(page_point statistics.reset)
+    xdotool mousemove --window "$MAIN" "$x" "$y"
+    if [ "$1" = 00000000 ]; then
+        wait_hint_text "重置点击和移动距离统计"
+    else
+        wait_hint_text "Reset the click and distance statistics"
+    fi
+    # Cancel keeps everything and writes nothing.
     e2e_click "$MAIN" "$x" "$y"
     dlg=$(e2e_wait_window "OrvekK470InfoDlg" 30)
     import -window "$dlg" "$E2E_ARTEFACTS/reset_question.png"
+    if [ "$1" = 00000000 ]; then
+        wait_texts OrvekK470InfoDlg "确定" "取消"
+    else
+        wait_texts OrvekK470InfoDlg OK Cancel
+    fi
     e2e_click_on "$dlg" question.cancel
     e2e_wait_no_window "OrvekK470InfoDlg" 15
     [ "$(sts_value LeftClickCount)" = "$(le32 99999)" ] || e2e_fail "cancel wrote the counters"
