@@ -75,14 +75,6 @@ LRESULT CColorBtn::WndProc(UINT msg, WPARAM wp, LPARAM lp)
     case WM_LBUTTONDBLCLK:
         // A quick second click is a click like the first.
         return DefWindowProc(m_quickClick.OnDoubleClick(), wp, lp);
-    case WM_LBUTTONUP: {
-        const bool second = m_quickClick.TakeSecondClick();
-        HWND self = m_hWnd;
-        const LRESULT r = DefWindowProc(msg, wp, lp);
-        if (second)
-            CQuickClick::NotifyPair(self, lp);
-        return r;
-    }
     default:
         return CButton::WndProc(msg, wp, lp);
     }

@@ -111,7 +111,7 @@ LRESULT CGDIBitmapBtn::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         const bool second = m_quickClick.TakeSecondClick();
         HWND self = m_hWnd;
         const LRESULT r = DefWindowProc(msg, wp, lp);
-        if (second)
+        if (second && m_bPairNotify)
             CQuickClick::NotifyPair(self, lp);
         return r;
     }

@@ -54,6 +54,9 @@ public:
     COLORREF m_crPressedCaption = RGB(38, 29, 5);
     BOOL m_bLargeCaptionFont = FALSE;
     BOOL m_bMouseNotify = FALSE;
+    // Also tell the parent about a quick pair of clicks: BN_DOUBLECLICKED
+    // after the second one's BN_CLICKED.
+    BOOL m_bPairNotify = FALSE;
 
     static constexpr COLORREF kDisabledCaption = RGB(38, 42, 39);
 

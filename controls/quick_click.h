@@ -2,9 +2,11 @@
 #pragma once
 // A quick second click on an owner-drawn button: the platform turns it into
 // a lone BN_DOUBLECLICKED, without the press and the BN_CLICKED of a click,
-// so a page that listens for clicks would miss it. The skinned buttons hand
-// it on as a second press; owners that want the pair (a path field opening
-// its chooser) still hear BN_DOUBLECLICKED, once the second click is over.
+// so a page that listens for clicks misses it and one that takes any
+// command as a click counts it. The skinned buttons hand it on as a second
+// press instead; a button whose owner asks for the pair (a path field
+// opening its chooser) also sends BN_DOUBLECLICKED once the second click is
+// over.
 
 #include "framework/win32.h"
 

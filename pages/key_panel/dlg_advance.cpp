@@ -60,6 +60,8 @@ BOOL CDlgAdvance::OnInitDialog()
         make(row.path, kRowRects[i].path);
         row.path.SetCheckMode(true);
         row.path.SetSelfToggle(false);
+        // A double click on the field chooses as Browse does.
+        row.path.m_bPairNotify = TRUE;
         make(row.browse, kRowRects[i].browse);
         row.browse.SetCaption(WideCStr(browse));
     }

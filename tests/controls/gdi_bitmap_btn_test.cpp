@@ -51,29 +51,35 @@ void ClickTwiceQuickly(HWND button)
 
 TEST(CGDIBitmapBtn, EachClickOfAQuickPairIsAClick)
 {
-    CTestParent parent;
-    ASSERT_TRUE(parent.Create());
-    CGDIBitmapBtn button;
-    ASSERT_TRUE(button.Create(parent, RECT{10, 10, 76, 42}));
-    button.SetSelfToggle(true);
-    button.SetCheckMode(true);
-    button.m_bMouseNotify = TRUE;
-    ClickTwiceQuickly(button);
-    // Two clicks: the mark flipped twice, two presses and releases, and the
-    // pair itself told after the second click.
-    EXPECT_EQ(parent.CountCommands(BN_CLICKED), 2);
-    EXPECT_EQ(parent.CountCommands(BN_DOUBLECLICKED), 1);
-    ASSERT_EQ(parent.commands.size(), 3u);
-    EXPECT_EQ(HIWORD(parent.commands[2].wp), BN_DOUBLECLICKED);
-    EXPECT_EQ(parent.commands[2].lp, reinterpret_cast<LPARAM>(button.GetSafeHwnd()));
-    EXPECT_FALSE(button.GetCheck());
-    ASSERT_EQ(parent.Count(WM_BUTTON_MOUSE), 4);
-    for (std::size_t i = 0; i < 4; ++i)
-        EXPECT_EQ(parent.received[i].wp,
-                  static_cast<WPARAM>(i % 2 ? WM_LBUTTONUP : WM_LBUTTONDOWN));
-    // The button is let go of after the pair.
-    EXPECT_EQ(button.GetState() & BST_PUSHED, 0u);
-    EXPECT_NE(::GetCapture(), button.GetSafeHwnd());
+    for (BOOL pairNotify : {FALSE, TRUE}) {
+        SCOPED_TRACE(pairNotify);
+        CTestParent parent;
+        ASSERT_TRUE(parent.Create());
+        CGDIBitmapBtn button;
+        ASSERT_TRUE(button.Create(parent, RECT{10, 10, 76, 42}));
+        button.SetSelfToggle(true);
+        button.SetCheckMode(true);
+        button.m_bMouseNotify = TRUE;
+        button.m_bPairNotify = pairNotify;
+        ClickTwiceQuickly(button);
+        // Two clicks: the mark flipped twice, two presses and releases; the
+        // pair itself told after the second click only when asked for.
+        EXPECT_EQ(parent.CountCommands(BN_CLICKED), 2);
+        EXPECT_EQ(parent.CountCommands(BN_DOUBLECLICKED), pairNotify ? 1 : 0);
+        if (pairNotify) {
+            ASSERT_EQ(parent.commands.size(), 3u);
+            EXPECT_EQ(HIWORD(parent.commands[2].wp), BN_DOUBLECLICKED);
+            EXPECT_EQ(parent.commands[2].lp, reinterpret_cast<LPARAM>(button.GetSafeHwnd()));
+        }
+        EXPECT_FALSE(button.GetCheck());
+        ASSERT_EQ(parent.Count(WM_BUTTON_MOUSE), 4);
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(parent.received[i].wp,
+                      static_cast<WPARAM>(i % 2 ? WM_LBUTTONUP : WM_LBUTTONDOWN));
+        // The button is let go of after the pair.
+        EXPECT_EQ(button.GetState() & BST_PUSHED, 0u);
+        EXPECT_NE(::GetCapture(), button.GetSafeHwnd());
+    }
 }
 
 TEST(CColorBtn, EachClickOfAQuickPairIsAClick)
@@ -84,7 +90,7 @@ TEST(CColorBtn, EachClickOfAQuickPairIsAClick)
     ASSERT_TRUE(swatch.Create(parent, RECT{10, 10, 30, 30}));
     ClickTwiceQuickly(swatch);
     EXPECT_EQ(parent.CountCommands(BN_CLICKED), 2);
-    EXPECT_EQ(parent.CountCommands(BN_DOUBLECLICKED), 1);
+    EXPECT_EQ(parent.CountCommands(BN_DOUBLECLICKED), 0);
     EXPECT_EQ(swatch.GetState() & BST_PUSHED, 0u);
 }
 

@@ -421,6 +421,22 @@ TEST_F(KeyPanel, AdvancedRowWithoutAPathCancels)
     EXPECT_EQ(panel.m_nResultValue, 0);
 }
 
+TEST_F(KeyPanel, AQuickPairOnTheDisableBoxIsTwoClicks)
+{
+    CSettingDlg panel(parent);
+    Run(panel, 4, [&] {
+        ClickWindow(panel.Tab(2));
+        DoubleClickWindow(panel.DisableBox());
+        EXPECT_FALSE(panel.DisableBox().GetCheck());
+        ClickWindow(panel.DisableBox());
+        EXPECT_TRUE(panel.DisableBox().GetCheck());
+        DoubleClickWindow(panel.DisableBox());
+        EXPECT_TRUE(panel.DisableBox().GetCheck());
+        ::PostMessageW(panel, WM_CLOSE, 0, 0);
+        PumpThroughPreTranslate();
+    });
+}
+
 TEST_F(KeyPanel, DoubleClickOnAnEmptyPathFieldOpensItsChooser)
 {
     CSettingDlg panel(parent);

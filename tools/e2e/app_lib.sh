@@ -170,7 +170,7 @@ wait_hint_text() {
         "$(win_path "$E2E_ARTEFACTS/hint_want.txt")" \
         "$(win_path "$E2E_ARTEFACTS")\\hint_expected.bmp" >/dev/null 2>&1 ||
         e2e_fail "the probe drew no hint"
-    read -r w h < <(identify -format '%w %h' "$E2E_ARTEFACTS/hint_expected.bmp")
+    read -r w h < <(identify -format '%w %h\n' "$E2E_ARTEFACTS/hint_expected.bmp")
     read -r l t r b < <(e2e_rect main.hint_text)
     end=$(($(date +%s) + timeout))
     while [ "$(date +%s)" -le "$end" ]; do
