@@ -149,15 +149,17 @@ program_nameless() {
 # draws an expected hint with the main window's own drawing function over
 # the backdrop picture, and lists the window texts of a program window (the
 # buttons' captions are their window texts). Texts go through UTF-8 files.
+# The probe is found in K47_TEXT_PROBE, else in the build folder above the
+# program folder or above the artefacts.
 text_probe() {
-    local probe=${K47_TEXT_PROBE:-}
-    if [ -z "$probe" ]; then
-        local d
-        d=$(cd "$dist" && pwd)
+    local probe=${K47_TEXT_PROBE:-} from d
+    for from in "$dist" "$E2E_ARTEFACTS"; do
+        [ -z "$probe" ] || break
+        d=$(cd "$from" && pwd)
         while [ "$d" != / ] && [ ! -f "$d/CMakeCache.txt" ]; do d=$(dirname "$d"); done
-        probe=$d/tests/k47_text_probe.exe
-    fi
-    [ -f "$probe" ] || e2e_fail "no $probe"
+        [ -f "$d/tests/k47_text_probe.exe" ] && probe=$d/tests/k47_text_probe.exe
+    done
+    [ -n "$probe" ] && [ -f "$probe" ] || e2e_fail "no k47_text_probe.exe (K47_TEXT_PROBE)"
     "$E2E_ROOT/tools/wine/run.sh" "$probe" "$@"
 }
 win_path() { local p; p=$(readlink -f "$1"); echo "Z:${p//\//\\}"; }
