@@ -27,7 +27,7 @@ struct Step {
     BounceSettings settings = {};
 };
 
-void Run(const std::vector<Step>& steps, SwitchBounceState state = {})
+void Play(const std::vector<Step>& steps, SwitchBounceState state = {})
 {
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "step " << i);
@@ -66,10 +66,10 @@ TEST(SwitchBounce, APressWithinTheWindowAfterTheReleaseIsABounce)
                                             << (guard ? ", guard on" : ", guard off"));
             const BounceSettings settings{guard, c.window};
             const std::uint32_t down = 1000, up = 1060;
-            Run({{Press(), down, false, false, settings},
-                 {Release(), up, false, false, settings},
-                 {Press(), up + c.gap, c.bounce, c.bounce && guard, settings},
-                 {Release(), up + c.gap + 4, false, c.bounce && guard, settings}});
+            Play({{Press(), down, false, false, settings},
+                  {Release(), up, false, false, settings},
+                  {Press(), up + c.gap, c.bounce, c.bounce && guard, settings},
+                  {Release(), up + c.gap + 4, false, c.bounce && guard, settings}});
         }
     }
 }
@@ -85,7 +85,7 @@ TEST(SwitchBounce, TheWindowOfAStoredValue)
 TEST(SwitchBounce, LongPressesAndDragsAreNeverCut)
 {
     const BounceSettings on{true, 30};
-    Run({
+    Play({
         // A first press has no release before it.
         {Press(), 0, false, false, on},
         // A long press: two seconds held, its release passes.
@@ -112,49 +112,49 @@ TEST(SwitchBounce, TheGuardPairsEachPressWithItsRelease)
     const BounceSettings off{false, 30};
     // A swallowed press keeps its release swallowed when the guard goes off
     // before the release...
-    Run({{Press(), 0, false, false, on},
-         {Release(), 50, false, false, on},
-         {Press(), 55, true, true, on},
-         {Release(), 60, false, true, off},
-         {Press(), 500, false, false, off},
-         {Release(), 550, false, false, off}});
+    Play({{Press(), 0, false, false, on},
+          {Release(), 50, false, false, on},
+          {Press(), 55, true, true, on},
+          {Release(), 60, false, true, off},
+          {Press(), 500, false, false, off},
+          {Release(), 550, false, false, off}});
     // ...and a press that passed gets its release when the guard comes on.
-    Run({{Press(), 0, false, false, off},
-         {Release(), 50, false, false, off},
-         {Press(), 55, true, false, off},
-         {Release(), 60, false, false, on}});
+    Play({{Press(), 0, false, false, off},
+          {Release(), 50, false, false, off},
+          {Press(), 55, true, false, off},
+          {Release(), 60, false, false, on}});
     // A release that never came (a press follows a press) does not take the
     // next passing press's release with it.
-    Run({{Press(), 0, false, false, on},
-         {Release(), 50, false, false, on},
-         {Press(), 55, true, true, on},
-         {Press(), 900, false, false, on},
-         {Release(), 950, false, false, on}});
+    Play({{Press(), 0, false, false, on},
+          {Release(), 50, false, false, on},
+          {Press(), 55, true, true, on},
+          {Press(), 900, false, false, on},
+          {Release(), 950, false, false, on}});
 }
 
 TEST(SwitchBounce, ButtonsAreWatchedApart)
 {
     const BounceSettings on{true, 30};
-    Run({{Press(BounceButton::Left), 0, false, false, on},
-         {Release(BounceButton::Left), 50, false, false, on},
-         // Another button's press right after is no bounce.
-         {Press(BounceButton::Right), 55, false, false, on},
-         {Press(BounceButton::Left), 58, true, true, on},
-         {Release(BounceButton::Right), 70, false, false, on},
-         {Release(BounceButton::Left), 72, false, true, on},
-         {Press(BounceButton::Middle), 75, false, false, on},
-         {Release(BounceButton::Middle), 100, false, false, on},
-         {Press(BounceButton::Middle), 108, true, true, on},
-         {Release(BounceButton::Middle), 110, false, true, on}});
+    Play({{Press(BounceButton::Left), 0, false, false, on},
+          {Release(BounceButton::Left), 50, false, false, on},
+          // Another button's press right after is no bounce.
+          {Press(BounceButton::Right), 55, false, false, on},
+          {Press(BounceButton::Left), 58, true, true, on},
+          {Release(BounceButton::Right), 70, false, false, on},
+          {Release(BounceButton::Left), 72, false, true, on},
+          {Press(BounceButton::Middle), 75, false, false, on},
+          {Release(BounceButton::Middle), 100, false, false, on},
+          {Press(BounceButton::Middle), 108, true, true, on},
+          {Release(BounceButton::Middle), 110, false, true, on}});
 }
 
 TEST(SwitchBounce, TheTickCountWrapsBetweenReleaseAndPress)
 {
-    Run({{Press(), 0xFFFFFF00u, false, false},
-         {Release(), 0xFFFFFFFCu, false, false},
-         {Press(), 4, true, false},
-         {Release(), 50, false, false},
-         {Press(), 0x80000000u, false, false}});
+    Play({{Press(), 0xFFFFFF00u, false, false},
+          {Release(), 0xFFFFFFFCu, false, false},
+          {Press(), 4, true, false},
+          {Release(), 50, false, false},
+          {Press(), 0x80000000u, false, false}});
 }
 
 TEST(SwitchBounce, MessagesOfTheThreeButtons)

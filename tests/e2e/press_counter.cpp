@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -19,14 +20,13 @@ unsigned g_releases = 0;
 void WriteCounts()
 {
     // A temporary name first, so the test never reads half a line.
-    wchar_t temp[MAX_PATH + 8];
-    std::swprintf(temp, MAX_PATH + 8, L"%ls.tmp", g_path);
-    FILE* file = _wfopen(temp, L"w");
+    const std::wstring temp = std::wstring(g_path) + L".tmp";
+    FILE* file = _wfopen(temp.c_str(), L"w");
     if (!file)
         return;
     std::fprintf(file, "%u %u\n", g_presses, g_releases);
     std::fclose(file);
-    ::MoveFileExW(temp, g_path, MOVEFILE_REPLACE_EXISTING);
+    ::MoveFileExW(temp.c_str(), g_path, MOVEFILE_REPLACE_EXISTING);
 }
 
 LRESULT CALLBACK WindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)

@@ -254,7 +254,7 @@ health() {
     open_statistics
     xdotool mousemove --window "$MAIN" 5 5
     # The guard's button in its pressed (golden) face.
-    page_pixel_test guard statistics.bounce_guard is_golden 0 -5
+    page_pixel_test guard statistics.bounce_guard is_golden -48 0
     # The hint names the bounce on the switch health.
     hint_before
     e2e_move_on_page statistics.health
