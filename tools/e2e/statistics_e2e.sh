@@ -172,10 +172,11 @@ start_counter() {
     done
 }
 stop_counter() { kill "$COUNTER_PID" 2>/dev/null || true; wait "$COUNTER_PID" 2>/dev/null || true; }
+counts() { tr -d '\r' <"$COUNTS" 2>/dev/null; }
 wait_counts() {
     local end=$(($(date +%s) + 30))
-    until [ "$(cat "$COUNTS" 2>/dev/null)" = "$1" ]; do
-        [ "$(date +%s)" -le "$end" ] || e2e_fail "the counter has '$(cat "$COUNTS")', not '$1'"
+    until [ "$(counts)" = "$1" ]; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "the counter has '$(counts)', not '$1'"
         sleep 0.2
     done
 }
