@@ -75,7 +75,7 @@ BOOL CStsDlg::OnInitDialog()
     CSkinPage::OnInitDialog();
     m_book.Load(Need(ProcessSeams().registry));
     m_fontNumbers.Attach(CreateSkinFont(14, 300));
-    m_fontVerdict.Attach(CreateSkinFont(12, 600));
+    m_fontVerdict.Attach(CreateSkinFont(13, 400));
     CreateControls();
     UseGuard(LoadBounceSettings(Need(ProcessSeams().registry)), false);
     m_hHintTarget = GetParent();
