@@ -48,7 +48,8 @@ LRESULT CALLBACK MouseHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code == HC_ACTION) {
         const auto* event = reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
-        if (Carry(DecideMouseEvent(std::uint32_t(wParam), std::uint32_t(event->mouseData))))
+        if (Carry(DecideMouseEvent(std::uint32_t(wParam), std::uint32_t(event->mouseData),
+                                   std::uint32_t(event->time), std::uint32_t(event->flags))))
             return 1;
     }
     return ::CallNextHookEx(g_hMouseHook, code, wParam, lParam);

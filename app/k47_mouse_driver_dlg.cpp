@@ -421,6 +421,8 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         return OnSettingFailed();
     case WM_HOOK_BUTTON:
         return OnHookButton(wp, lp);
+    case WM_HOOK_BOUNCE:
+        return OnHookBounce(wp);
     case WM_HOOK_INPUT:
         return OnHookInput(wp, lp);
     default:
@@ -780,6 +782,15 @@ LRESULT CK47MouseDriverDlg::OnHookButton(WPARAM wp, LPARAM lp)
         Need(m_services.shell).PlaySoundFile(action.path);
     else if (action.kind == PcAction::Kind::Open)
         Need(m_services.shell).Open(action.path);
+    return 1;
+}
+
+LRESULT CK47MouseDriverDlg::OnHookBounce(WPARAM wp)
+{
+    if (g_Settle.settling)
+        return 1;
+    if (CSkinPage* statistics = m_pages.Page(PageId::Statistics))
+        statistics->PostMessage(WM_STATS_BOUNCE, wp, 0);
     return 1;
 }
 

@@ -104,6 +104,8 @@ private:
     void ReadFirmwareIntoSupportPage();
     void ReinstallHooks();
     LRESULT OnHookButton(WPARAM wp, LPARAM lp);
+    // A bounce the mouse hook saw, counted by the statistics page.
+    LRESULT OnHookBounce(WPARAM wp);
     LRESULT OnHookInput(WPARAM wp, LPARAM lp);
     // Counters to the registry before the session ends or the machine sleeps.
     void SaveStatisticsNow();

@@ -32,7 +32,7 @@ constexpr HintRow kHintRows[] = {
     {39, "str_macro_delay"}, {40, "str_macro_loop"}, {41, "str_macro_msg6"},
     {42, "str_macro_msg7"}, {43, "str_click"}, {44, "str_middle"}, {45, "str_menu"},
     // statistics page
-    {46, "str_resetSts"}, {47, "str_cups"},
+    {46, "str_resetSts"}, {47, "str_cups"}, {54, "str_bounce_hint"}, {55, "str_bounce_guard"},
     // support page
     {48, "str_update"}, {49, "str_orvekWeb"}, {50, "str_defaultname"},
     {51, "str_importFile"}, {52, "str_exportFile"},

@@ -60,6 +60,8 @@ const std::array<std::string_view, kLangTextCount> kLangKeys = {{
     // Double-click, wheel and pointer
     "str_doubleClick_test", "str_doubleclick_Speed", "str_rollerScreen", "str_rollerColumn",
     "str_rollerSpeed", "str_mouseSpeed", "str_improveAccuracy",
+    // Switch health on the statistics page
+    "str_bounce_healthy", "str_bounce_chatter", "str_bounce_hint", "str_bounce_guard",
 }};
 // clang-format on
 

@@ -11,7 +11,7 @@
 
 namespace k47 {
 
-constexpr std::size_t kLangTextCount = 180;
+constexpr std::size_t kLangTextCount = 184;
 
 // The keys in the order the loader reads them; LangText[i] holds kLangKeys[i].
 extern const std::array<std::string_view, kLangTextCount> kLangKeys;

@@ -26,6 +26,8 @@ constexpr std::uint32_t WM_LIST_ITEM_EDITED = kWmUser + 112;
 constexpr std::uint32_t WM_STATS_EVENT = kWmUser + 201;
 // Cursor sampler -> statistics page; one cursor position sample.
 constexpr std::uint32_t WM_CURSOR_SAMPLE = kWmUser + 202;
+// Main window -> statistics page; wParam the press message of a bounce.
+constexpr std::uint32_t WM_STATS_BOUNCE = kWmUser + 203;
 // Menu library -> owner; lParam the picked item.
 constexpr std::uint32_t WM_MENUEX_PICK = kWmUser + 257;
 // Transfer worker -> main window; the transfer's result.
@@ -36,6 +38,9 @@ constexpr std::uint32_t WM_SETTING_FAILED = kWmUser + 772;
 constexpr std::uint32_t WM_BUTTON_MOUSE = kWmUser + 781;
 // Mouse hook -> main window; wParam the filter code.
 constexpr std::uint32_t WM_HOOK_BUTTON = kWmUser + 1003;
+// Mouse hook -> main window; wParam the press message (0x201, 0x204, 0x207)
+// of a press that came within the bounce window after its release.
+constexpr std::uint32_t WM_HOOK_BOUNCE = kWmUser + 1004;
 // Slider -> parent; wParam the position, lParam the control ID.
 constexpr std::uint32_t WM_SLIDER_POS = kWmUser + 1024;
 // Edit box -> parent; wParam the box's window, lParam its control ID.

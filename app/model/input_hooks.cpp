@@ -11,6 +11,9 @@ std::array<std::atomic<std::uint32_t>, kMouseFilterEntries> g_MouseFilter{};
 std::uint32_t g_SwallowUp = 0;
 std::uint32_t g_ForwardKeys = 0;
 std::uint32_t g_ForwardMouse = 0;
+std::uint32_t g_BounceGuard = 0;
+std::uint32_t g_BounceWindow = kBounceWindowDefault;
+SwitchBounceState g_SwitchBounce;
 
 bool IsInMouseFilter(std::uint32_t code)
 {
@@ -56,10 +59,24 @@ std::uint32_t WheelCode(std::uint32_t mouseData)
 
 } // namespace
 
-HookVerdict DecideMouseEvent(std::uint32_t m, std::uint32_t mouseData)
+HookVerdict DecideMouseEvent(std::uint32_t m, std::uint32_t mouseData, std::uint32_t time,
+                             std::uint32_t flags)
 {
     using namespace mouse_msg;
     HookVerdict v;
+    BounceEvent event;
+    // Software's clicks are neither bounces nor held back, and leave the
+    // buttons' records alone.
+    if ((flags & kInjectedFlag) == 0 && BounceEventOf(m, event)) {
+        const BounceVerdict bounce = DecideBounce(
+            g_SwitchBounce, event, time, BounceSettings{g_BounceGuard != 0, g_BounceWindow});
+        if (bounce.bounce)
+            Post(v, WM_HOOK_BOUNCE, m);
+        if (bounce.swallow) {
+            v.swallow = true;
+            return v;
+        }
+    }
     if (m == kLButtonDown || m == kRButtonDown || m == kMButtonDown || m == kXButtonDown) {
         const std::uint32_t code = m == kXButtonDown ? m + mouseData : m;
         Post(v, WM_HOOK_BUTTON, code);

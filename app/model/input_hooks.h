@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "app/model/switch_bounce.h"
+
 namespace k47 {
 
 constexpr std::size_t kMouseFilterEntries = 12;
@@ -22,6 +24,12 @@ extern std::uint32_t g_SwallowUp;
 // 1: forward key events, or mouse events, to the main window as WM_HOOK_INPUT.
 extern std::uint32_t g_ForwardKeys;
 extern std::uint32_t g_ForwardMouse;
+// The bounce guard: 1 while the hook swallows bounce presses, and the bounce
+// window in milliseconds; the statistics page sets them from the registry.
+extern std::uint32_t g_BounceGuard;
+extern std::uint32_t g_BounceWindow;
+// What the hook remembers of the left, middle and right buttons.
+extern SwitchBounceState g_SwitchBounce;
 
 // Adds a filter code once. A full filter raises the platform message box and
 // gives false.
@@ -50,12 +58,19 @@ struct HookPost {
 struct HookVerdict {
     bool swallow = false; // true: end the event here, no other program sees it
     std::size_t postCount = 0;
-    std::array<HookPost, 2> posts{};
+    std::array<HookPost, 3> posts{};
 };
 
+// The event flag of input that software made (LLMHF_INJECTED).
+constexpr std::uint32_t kInjectedFlag = 0x1;
+
 // One low-level mouse event: m the message, mouseData the event's mouse-data
-// word (wheel delta or side button in the high word). Updates g_SwallowUp.
-HookVerdict DecideMouseEvent(std::uint32_t m, std::uint32_t mouseData);
+// word (wheel delta or side button in the high word), its time in
+// milliseconds and its flag word. Updates g_SwallowUp and g_SwitchBounce.
+// A bounce posts WM_HOOK_BOUNCE with the press message; with the guard on it
+// is swallowed and posts no WM_HOOK_BUTTON, so a PC action runs once.
+HookVerdict DecideMouseEvent(std::uint32_t m, std::uint32_t mouseData, std::uint32_t time = 0,
+                             std::uint32_t flags = 0);
 
 // One low-level key event: the virtual key and the flag word. Never swallows.
 HookVerdict DecideKeyEvent(std::uint32_t virtualKey, std::uint32_t flags);

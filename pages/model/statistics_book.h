@@ -23,6 +23,12 @@ public:
     void Load(IRegistry& registry);
     // Counts an event code; false when the code counts nothing.
     bool Count(std::uint32_t code);
+    // Counts a bounce of the button whose press message is given; false for
+    // another message.
+    bool CountBounce(std::uint32_t pressMessage)
+    {
+        return k47::CountBounce(m_counters, pressMessage);
+    }
     // The cursor position the travel is measured from.
     void StartSampling(Point at) { m_ptLast = at; }
     void Sample(Point at) { AddCursorTravel(m_counters, m_ptLast, at); }

@@ -47,6 +47,18 @@ bool CountStatsEvent(StatisticsCounters& counters, std::uint32_t code)
     return false;
 }
 
+bool CountBounce(StatisticsCounters& counters, std::uint32_t pressMessage)
+{
+    std::uint32_t* counter = pressMessage == 0x201   ? &counters.leftBounces
+                             : pressMessage == 0x207 ? &counters.middleBounces
+                             : pressMessage == 0x204 ? &counters.rightBounces
+                                                     : nullptr;
+    if (!counter)
+        return false;
+    ++*counter;
+    return true;
+}
+
 void AddCursorTravel(StatisticsCounters& counters, Point& last, Point sample)
 {
     counters.distance += Travel(last.x, sample.x) + Travel(last.y, sample.y);

@@ -19,12 +19,18 @@ struct StatisticsCounters {
     std::uint32_t scrollDowns = 0;
     // Pointer travel in screen pixels.
     std::uint32_t distance = 0;
+    // Presses that came within the bounce window after the button's release.
+    std::uint32_t leftBounces = 0;
+    std::uint32_t middleBounces = 0;
+    std::uint32_t rightBounces = 0;
 
     bool operator==(const StatisticsCounters& o) const
     {
         return leftClicks == o.leftClicks && middleClicks == o.middleClicks &&
                rightClicks == o.rightClicks && scrollUps == o.scrollUps &&
-               scrollDowns == o.scrollDowns && distance == o.distance;
+               scrollDowns == o.scrollDowns && distance == o.distance &&
+               leftBounces == o.leftBounces && middleBounces == o.middleBounces &&
+               rightBounces == o.rightBounces;
     }
     bool operator!=(const StatisticsCounters& o) const { return !(*this == o); }
 };
@@ -32,6 +38,10 @@ struct StatisticsCounters {
 // Adds 1 to the counter the event code names; false for a code that names
 // none, which changes nothing.
 bool CountStatsEvent(StatisticsCounters& counters, std::uint32_t code);
+
+// Adds 1 to the bounce counter of the button whose press message (0x201,
+// 0x204, 0x207) is given; false for any other message.
+bool CountBounce(StatisticsCounters& counters, std::uint32_t pressMessage);
 
 // Adds the horizontal and vertical travel from last to sample and makes the
 // sample the last one.

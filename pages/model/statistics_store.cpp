@@ -19,6 +19,9 @@ constexpr ValueRow kValues[] = {
     {u"ScrollUpCount", &StatisticsCounters::scrollUps},
     {u"ScrollDownCount", &StatisticsCounters::scrollDowns},
     {u"Distance", &StatisticsCounters::distance},
+    {u"LeftBounceCount", &StatisticsCounters::leftBounces},
+    {u"MidBounceCount", &StatisticsCounters::middleBounces},
+    {u"RightBounceCount", &StatisticsCounters::rightBounces},
 };
 
 } // namespace

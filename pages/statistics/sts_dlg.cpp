@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "pages/statistics/sts_dlg.h"
 
+#include "app/model/bounce_guard_store.h"
+#include "app/model/input_hooks.h"
 #include "config/chinese_ui.h"
+#include "config/lang_text.h"
 #include "config/seams.h"
 #include "config/window_messages.h"
 #include "controls/load_picture_file.h"
+#include "controls/model/number_text.h"
 #include "framework/app_folder.h"
+#include "framework/gdiplus.h"
 #include "framework/msg.h"
 #include "framework/wide_text.h"
 #include "geometry/layout.h"
+#include "pages/model/switch_health.h"
 #include "resources/resource_ids.h"
 
 #include <string>
@@ -20,6 +26,8 @@ using geometry::ToRect;
 
 constexpr std::int64_t kHintReset = 46;
 constexpr std::int64_t kHintTrophy = 47;
+constexpr std::int64_t kHintBounces = 54;
+constexpr std::int64_t kHintGuard = 55;
 
 constexpr RECT kLargeTrophyRect = ToRect<RECT>(geometry::kStatisticsLargeTrophy);
 constexpr RECT kProgressRect = ToRect<RECT>(geometry::kStatisticsProgress);
@@ -27,6 +35,14 @@ constexpr RECT kResetRect = ToRect<RECT>(geometry::kStatisticsReset);
 // Every number, redrawn on each count; the distance, redrawn by the timer.
 constexpr RECT kNumbersRect = ToRect<RECT>(geometry::kStatisticsNumbers);
 constexpr RECT kDistanceRect = ToRect<RECT>(geometry::kStatisticsDistance);
+// The bounce counters and the verdicts, redrawn on each bounce and click.
+constexpr RECT kBouncesRect = ToRect<RECT>(geometry::kStatisticsBounces);
+constexpr RECT kHealthRect = ToRect<RECT>(geometry::kStatisticsHealth);
+constexpr RECT kGuardRowRect = ToRect<RECT>(geometry::kStatisticsGuardRow);
+constexpr RECT kGuardRect = ToRect<RECT>(geometry::kStatisticsBounceGuard);
+constexpr RECT kWindowBoxRect = ToRect<RECT>(geometry::kStatisticsBounceWindow);
+constexpr COLORREF kHealthyColour = RGB(0x7C, 0xC4, 0x7C);
+constexpr COLORREF kChatterColour = RGB(0xFF, 0x6A, 0x3A);
 constexpr RECT kSmallTrophyRects[kTrophyLevels] = {
     ToRect<RECT>(geometry::kStatisticsTrophy0),  ToRect<RECT>(geometry::kStatisticsTrophy1),
     ToRect<RECT>(geometry::kStatisticsTrophy2),  ToRect<RECT>(geometry::kStatisticsTrophy3),
@@ -59,7 +75,9 @@ BOOL CStsDlg::OnInitDialog()
     CSkinPage::OnInitDialog();
     m_book.Load(Need(ProcessSeams().registry));
     m_fontNumbers.Attach(CreateSkinFont(14, 300));
+    m_fontVerdict.Attach(CreateSkinFont(13, 400));
     CreateControls();
+    UseGuard(LoadBounceSettings(Need(ProcessSeams().registry)), false);
     m_hHintTarget = GetParent();
     POINT at{};
     if (CursorSampler::ReadCursorPos(at))
@@ -98,6 +116,56 @@ void CStsDlg::CreateControls()
 
     m_btnReset.Create(m_hWnd, kResetRect);
     cut(m_btnReset, kResetRect, normal, over, down, normal);
+
+    m_btnGuard.Create(m_hWnd, kGuardRect);
+    cut(m_btnGuard, kGuardRect, normal, over, down, normal);
+    m_btnGuard.SetCheckMode(true);
+
+    // The box takes any two digits; the page uses what lies in the window's
+    // range and keeps the last good value otherwise.
+    m_editWindow.m_nMin = 0;
+    m_editWindow.m_nMax = static_cast<int>(kBounceWindowMax);
+    m_editWindow.Create(WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER | ES_AUTOHSCROLL,
+                        kWindowBoxRect, m_hWnd, kWindowBoxId);
+    const CGdipBitmap back = CGdipBitmap::FromHBITMAP(normal);
+    m_editWindow.SetBackground(back, kWindowBoxRect.left, kWindowBoxRect.top,
+                               kWindowBoxRect.right - kWindowBoxRect.left,
+                               kWindowBoxRect.bottom - kWindowBoxRect.top);
+}
+
+void CStsDlg::UseGuard(BounceSettings guard, bool save)
+{
+    guard.windowMs = BounceWindowOf(guard.windowMs);
+    m_guard = guard;
+    g_BounceGuard = guard.guard ? 1 : 0;
+    g_BounceWindow = guard.windowMs;
+    m_btnGuard.SetCheck(guard.guard ? TRUE : FALSE);
+    const std::wstring text = std::to_wstring(guard.windowMs);
+    // Only a change goes into the box: the box reports every change back.
+    if (m_editWindow.GetWindowText() != text && ::GetFocus() != m_editWindow.GetSafeHwnd())
+        m_editWindow.SetWindowText(text.c_str());
+    if (save)
+        SaveBounceSettings(Need(ProcessSeams().registry), guard);
+}
+
+void CStsDlg::OnGuardButton()
+{
+    BounceSettings guard = m_guard;
+    guard.guard = !guard.guard;
+    UseGuard(guard, true);
+}
+
+void CStsDlg::OnWindowBox()
+{
+    const std::wstring text = m_editWindow.GetWindowText();
+    const std::int32_t value =
+        WideTextToLong(TextView(reinterpret_cast<const char16_t*>(text.c_str()), text.size()));
+    if (value < std::int32_t(kBounceWindowMin) || value > std::int32_t(kBounceWindowMax) ||
+        std::uint32_t(value) == m_guard.windowMs)
+        return;
+    BounceSettings guard = m_guard;
+    guard.windowMs = std::uint32_t(value);
+    UseGuard(guard, true);
 }
 
 void CStsDlg::ShowLevel()
@@ -188,6 +256,34 @@ void CStsDlg::PaintContent(HDC dc)
         ::DrawTextW(dc, WideCStr(n.text), static_cast<int>(n.text.size()), &rc,
                     DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     }
+    PaintSwitchHealth(dc);
+}
+
+void CStsDlg::PaintSwitchHealth(HDC dc)
+{
+    const std::array<SwitchHealth, 3> health = SwitchHealthOf(m_book.Counters());
+    const RECT bounceRects[3] = {ToRect<RECT>(geometry::kStatisticsLeftBounces),
+                                 ToRect<RECT>(geometry::kStatisticsMiddleBounces),
+                                 ToRect<RECT>(geometry::kStatisticsRightBounces)};
+    const RECT verdictRects[3] = {ToRect<RECT>(geometry::kStatisticsHealthLeft),
+                                  ToRect<RECT>(geometry::kStatisticsHealthMiddle),
+                                  ToRect<RECT>(geometry::kStatisticsHealthRight)};
+    for (std::size_t b = 0; b < health.size(); ++b) {
+        const Text count = CountText(health[b].bounces);
+        RECT rc = bounceRects[b];
+        ::SetTextColor(dc, RGB(0xDC, 0xDC, 0xDC));
+        ::DrawTextW(dc, WideCStr(count), static_cast<int>(count.size()), &rc,
+                    DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    }
+    CSelectObject keepFont(dc, m_fontVerdict);
+    for (std::size_t b = 0; b < health.size(); ++b) {
+        const bool chatters = health[b].verdict == SwitchVerdict::DoubleClicks;
+        const Text& verdict = LangTextOf(SwitchVerdictKey(health[b].verdict));
+        RECT rc = verdictRects[b];
+        ::SetTextColor(dc, chatters ? kChatterColour : kHealthyColour);
+        ::DrawTextW(dc, WideCStr(verdict), static_cast<int>(verdict.size()), &rc,
+                    DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    }
 }
 
 LRESULT CStsDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
@@ -197,8 +293,18 @@ LRESULT CStsDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         if (m_book.Count(static_cast<std::uint32_t>(wp))) {
             ShowLevel();
             ::InvalidateRect(m_hWnd, &kNumbersRect, TRUE);
+            ::InvalidateRect(m_hWnd, &kHealthRect, TRUE);
         }
         return 0;
+    case WM_STATS_BOUNCE:
+        if (m_book.CountBounce(static_cast<std::uint32_t>(wp))) {
+            ::InvalidateRect(m_hWnd, &kBouncesRect, TRUE);
+            ::InvalidateRect(m_hWnd, &kHealthRect, TRUE);
+        }
+        return 0;
+    case WM_EDIT_CHANGED:
+        OnWindowBox();
+        return 1;
     case WM_CURSOR_SAMPLE:
         m_book.Sample(ToPoint(CursorSampleOf(wp, lp)));
         return 1;
@@ -221,8 +327,13 @@ LRESULT CStsDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
 
 bool CStsDlg::OnCommand(WPARAM wp, LPARAM lp)
 {
-    if (CommandWindow(lp) && CommandWindow(lp) == m_btnReset.GetSafeHwnd())
+    const HWND from = CommandWindow(lp);
+    if (from && from == m_btnReset.GetSafeHwnd())
         Reset();
+    else if (from && from == m_btnGuard.GetSafeHwnd())
+        OnGuardButton();
+    else if (from && from == m_editWindow.GetSafeHwnd() && CommandCode(wp) == EN_KILLFOCUS)
+        UseGuard(m_guard, false);
     return CSkinPage::OnCommand(wp, lp);
 }
 
@@ -246,6 +357,13 @@ void CStsDlg::ShowHint(POINT at)
         RECT rc{};
         ::GetWindowRect(button->GetSafeHwnd(), &rc);
         ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rc), 2);
+        if (::PtInRect(&rc, at))
+            ::PostMessageW(m_hHintTarget, WM_SHOW_HINT, 0, static_cast<LPARAM>(code));
+    }
+    // The switch health's places, drawn on the page itself.
+    const std::pair<RECT, std::int64_t> areas[] = {
+        {kBouncesRect, kHintBounces}, {kHealthRect, kHintBounces}, {kGuardRowRect, kHintGuard}};
+    for (const auto& [rc, code] : areas) {
         if (::PtInRect(&rc, at))
             ::PostMessageW(m_hHintTarget, WM_SHOW_HINT, 0, static_cast<LPARAM>(code));
     }

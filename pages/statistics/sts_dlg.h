@@ -3,6 +3,8 @@
 // The statistics and trophies page: button presses, wheel notches and
 // pointer travel counted across runs, and the trophy level they reach.
 
+#include "app/model/switch_bounce.h"
+#include "controls/bitmap_edit.h"
 #include "controls/gdi_bitmap_btn.h"
 #include "pages/common/skin_page.h"
 #include "pages/model/statistics_book.h"
@@ -30,8 +32,13 @@ public:
     const CGDIBitmapBtn& SmallTrophy(int k) const { return m_btnSmall[k]; }
     const CGDIBitmapBtn& ProgressBar() const { return m_btnProgress; }
     const CGDIBitmapBtn& ResetButton() const { return m_btnReset; }
+    const CGDIBitmapBtn& GuardButton() const { return m_btnGuard; }
+    CBitmapEdit& WindowBox() { return m_editWindow; }
+    // The bounce guard as the hook has it.
+    BounceSettings Guard() const { return m_guard; }
 
     enum : UINT_PTR { kDistanceTimer = 1, kSaveTimer = 2 };
+    enum : UINT { kWindowBoxId = 1001 };
     static constexpr UINT kDistanceRefreshMs = 5000;
 
 protected:
@@ -48,6 +55,11 @@ private:
     void ShowLargeTrophy(std::int32_t level);
     void ShowProgressBar(std::int32_t level);
     void Reset();
+    // The bounce guard: to the hook and the controls, and to the registry.
+    void UseGuard(BounceSettings guard, bool save);
+    void OnGuardButton();
+    void OnWindowBox();
+    void PaintSwitchHealth(HDC dc);
     void ShowHint(POINT at);
     void OnDestroy();
 
@@ -57,7 +69,11 @@ private:
     CGDIBitmapBtn m_btnSmall[kTrophyLevels];
     CGDIBitmapBtn m_btnProgress;
     CGDIBitmapBtn m_btnReset;
+    CGDIBitmapBtn m_btnGuard;
+    CBitmapEdit m_editWindow;
+    BounceSettings m_guard;
     CFont m_fontNumbers;
+    CFont m_fontVerdict;
     HWND m_hHintTarget = nullptr;
     CursorSampler m_sampler;
 };

@@ -29,6 +29,9 @@ protected:
         g_SwallowUp = 0;
         g_ForwardKeys = 0;
         g_ForwardMouse = 0;
+        g_BounceGuard = 0;
+        g_BounceWindow = kBounceWindowDefault;
+        g_SwitchBounce = SwitchBounceState{};
     }
     void TearDown() override { SetUp(); }
 };
@@ -109,9 +112,86 @@ TEST_F(InputHooksTest, ForwardedMouseCodesCarryTheSideButton)
 
     // A swallowed press is not forwarded.
     AddMouseFilter(0x201);
-    HookVerdict v = DecideMouseEvent(mouse_msg::kLButtonDown, 0);
+    HookVerdict v = DecideMouseEvent(mouse_msg::kLButtonDown, 0, 1000);
     EXPECT_TRUE(v.swallow);
     EXPECT_EQ(v.postCount, 1u);
+}
+
+constexpr std::uint32_t kLUp = mouse_msg::kLButtonDown + 1;
+
+std::vector<std::pair<std::uint32_t, std::uint32_t>> Posts(const HookVerdict& v)
+{
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> posts;
+    for (std::size_t i = 0; i < v.postCount; ++i)
+        posts.emplace_back(v.posts[i].message, v.posts[i].wParam);
+    return posts;
+}
+
+using PostList = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+
+TEST_F(InputHooksTest, ABounceIsReportedAndWithTheGuardOnlyReported)
+{
+    struct Case {
+        std::uint32_t guard;
+        bool swallowed;
+        PostList bouncePosts;
+    } cases[] = {
+        // Off: other programs see both presses; the second is a click and a bounce.
+        {0, false, {{WM_HOOK_BOUNCE, 0x201}, {WM_HOOK_BUTTON, 0x201}}},
+        // On: the bounce is counted as one, not as a click, and goes no further.
+        {1, true, {{WM_HOOK_BOUNCE, 0x201}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.guard);
+        SetUp();
+        g_BounceGuard = c.guard;
+        EXPECT_EQ(Posts(DecideMouseEvent(mouse_msg::kLButtonDown, 0, 100)),
+                  (PostList{{WM_HOOK_BUTTON, 0x201}}));
+        EXPECT_FALSE(DecideMouseEvent(kLUp, 0, 180).swallow);
+        HookVerdict bounce = DecideMouseEvent(mouse_msg::kLButtonDown, 0, 188);
+        EXPECT_EQ(bounce.swallow, c.swallowed);
+        EXPECT_EQ(Posts(bounce), c.bouncePosts);
+        HookVerdict up = DecideMouseEvent(kLUp, 0, 190);
+        EXPECT_EQ(up.swallow, c.swallowed);
+        EXPECT_EQ(up.postCount, 0u);
+    }
+}
+
+TEST_F(InputHooksTest, APcActionRunsOncePerRealClickWithTheGuard)
+{
+    g_BounceGuard = 1;
+    ASSERT_TRUE(AddMouseFilter(0x204));
+    const std::uint32_t rDown = mouse_msg::kRButtonDown, rUp = rDown + 1;
+    HookVerdict press = DecideMouseEvent(rDown, 0, 100);
+    EXPECT_TRUE(press.swallow);
+    EXPECT_EQ(Posts(press), (PostList{{WM_HOOK_BUTTON, 0x204}}));
+    EXPECT_TRUE(DecideMouseEvent(rUp, 0, 150).swallow);
+    // The bounce: swallowed, counted, no second action.
+    HookVerdict bounce = DecideMouseEvent(rDown, 0, 156);
+    EXPECT_TRUE(bounce.swallow);
+    EXPECT_EQ(Posts(bounce), (PostList{{WM_HOOK_BOUNCE, 0x204}}));
+    EXPECT_TRUE(DecideMouseEvent(rUp, 0, 158).swallow);
+    EXPECT_EQ(g_SwallowUp, 0u);
+    // The next real click runs the action again.
+    EXPECT_EQ(Posts(DecideMouseEvent(rDown, 0, 600)), (PostList{{WM_HOOK_BUTTON, 0x204}}));
+}
+
+TEST_F(InputHooksTest, SoftwaresClicksAreNeitherBouncesNorHeldBack)
+{
+    g_BounceGuard = 1;
+    // Injected presses 5 ms apart all pass and are clicks.
+    for (std::uint32_t t : {100u, 105u, 110u}) {
+        HookVerdict down = DecideMouseEvent(mouse_msg::kLButtonDown, 0, t, kInjectedFlag);
+        EXPECT_FALSE(down.swallow);
+        EXPECT_EQ(Posts(down), (PostList{{WM_HOOK_BUTTON, 0x201}}));
+        EXPECT_FALSE(DecideMouseEvent(kLUp, 0, t + 2, kInjectedFlag).swallow);
+    }
+    // An injected release starts no window for the real press after it.
+    EXPECT_EQ(Posts(DecideMouseEvent(mouse_msg::kLButtonDown, 0, 115)),
+              (PostList{{WM_HOOK_BUTTON, 0x201}}));
+    // A real release does, and an injected press in it still passes.
+    EXPECT_FALSE(DecideMouseEvent(kLUp, 0, 200).swallow);
+    EXPECT_FALSE(DecideMouseEvent(mouse_msg::kLButtonDown, 0, 205, kInjectedFlag).swallow);
 }
 
 TEST_F(InputHooksTest, KeysAreForwardedOnlyWhenAskedAndNeverSwallowed)

@@ -50,8 +50,10 @@ TEST_F(HintCodesTest, CodesShowTheirKeysOrButtonNames)
         {52, u"str_exportFile"},
         {53, u"str_led_off"},
         {60, u"str_rollerScreen"},
+        {54, u"str_bounce_hint"},
+        {55, u"str_bounce_guard"},
         // not in the table, or emptied on purpose
-        {54, u""},
+        {56, u""},
         {59, u""},
         {61, u""},
         {99, u""},

@@ -4,8 +4,12 @@
 // saves.
 #include "pages/statistics/sts_dlg.h"
 
+#include "app/model/bounce_guard_store.h"
+#include "app/model/input_hooks.h"
+#include "config/lang_text.h"
 #include "config/seams.h"
 #include "config/services.h"
+#include "config/settings_key.h"
 #include "fakes/memory_registry.h"
 #include "fakes/recording_message_box.h"
 #include "fakes/scoped_chinese_ui.h"
@@ -214,6 +218,127 @@ TEST_F(StsDlgTest, AKeyThatCannotBeMadeIsReportedOnlyAtTheEnd)
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, u"Reg_SaveData Create key failed");
     EXPECT_EQ(boxes.Boxes()[0].caption, u"Error");
+}
+
+// The switch health: bounces counted and drawn, verdicts in the language's
+// texts, the guard's button and window box.
+class StsSwitchHealthTest : public StsDlgTest {
+protected:
+    void SetUp() override
+    {
+        SetLangText("str_bounce_healthy", u"healthy");
+        SetLangText("str_bounce_chatter", u"double-clicks by itself");
+    }
+    void TearDown() override
+    {
+        for (auto& text : LangText)
+            text.clear();
+        g_BounceGuard = 0;
+        g_BounceWindow = kBounceWindowDefault;
+    }
+    std::vector<std::uint8_t> Setting(TextView name) const
+    {
+        const auto* value = registry.Find(kSettingsKeyPath, name);
+        return value ? value->data : std::vector<std::uint8_t>{};
+    }
+};
+
+TEST_F(StsSwitchHealthTest, BouncesAreCountedApartFromClicksAndTurnTheVerdict)
+{
+    StatisticsCounters stored;
+    stored.leftClicks = 100;
+    Store(stored);
+    auto harness = Open();
+    CStsDlg& page = harness->page;
+    const RECT leftBounces = geometry::ToRect<RECT>(geometry::kStatisticsLeftBounces);
+    const RECT leftVerdict = geometry::ToRect<RECT>(geometry::kStatisticsHealthLeft);
+    const RECT middleVerdict = geometry::ToRect<RECT>(geometry::kStatisticsHealthMiddle);
+    const PagePicture healthy = harness->Picture();
+    for (int i = 0; i < 9; ++i)
+        harness->Post(WM_STATS_BOUNCE, 0x201);
+    EXPECT_EQ(page.Book().Counters().leftBounces, 9u);
+    EXPECT_EQ(page.Book().Counters().leftClicks, 100u);
+    const PagePicture nine = harness->Picture();
+    EXPECT_GT(nine.Differences(healthy, leftBounces), 0);
+    // Nine bounces: still healthy.
+    EXPECT_EQ(nine.Differences(healthy, leftVerdict), 0);
+    harness->Post(WM_STATS_BOUNCE, 0x201);
+    const PagePicture ten = harness->Picture();
+    EXPECT_GT(ten.Differences(nine, leftVerdict), 0);
+    EXPECT_EQ(ten.Differences(nine, middleVerdict), 0);
+    // Enough clicks make the share 0.5 % again: healthy.
+    for (int i = 0; i < 1900; ++i)
+        page.PostMessage(WM_STATS_EVENT, 0x201);
+    harness->Post(WM_STATS_EVENT, 0x201);
+    EXPECT_EQ(harness->Picture().Differences(healthy, leftVerdict), 0);
+    // Other messages count nothing.
+    harness->Post(WM_STATS_BOUNCE, 0x202);
+    harness->Post(WM_STATS_BOUNCE, 0x1020B);
+    EXPECT_EQ(page.Book().Counters().leftBounces, 10u);
+    EXPECT_EQ(page.Book().Counters().middleBounces + page.Book().Counters().rightBounces, 0u);
+
+    // Saved with the others, and cleared by the reset.
+    harness->Post(WM_STATS_BOUNCE, 0x207);
+    harness->Post(WM_TIMER, CStsDlg::kSaveTimer);
+    EXPECT_EQ(Stored().leftBounces, 10u);
+    EXPECT_EQ(Stored().middleBounces, 1u);
+    boxes.Answer(1);
+    harness->Click(page.ResetButton().GetSafeHwnd());
+    EXPECT_EQ(Stored(), StatisticsCounters{});
+}
+
+TEST_F(StsSwitchHealthTest, TheGuardComesFromTheRegistryAndGoesBackOnEachChange)
+{
+    SaveBounceSettings(registry, BounceSettings{true, 45});
+    auto harness = Open();
+    CStsDlg& page = harness->page;
+    EXPECT_TRUE(page.GuardButton().GetCheck());
+    EXPECT_EQ(g_BounceGuard, 1u);
+    EXPECT_EQ(g_BounceWindow, 45u);
+    EXPECT_EQ(page.WindowBox().GetWindowText(), L"45");
+
+    // The check-mode button turns it off, and on again.
+    harness->Click(page.GuardButton().GetSafeHwnd());
+    EXPECT_FALSE(page.GuardButton().GetCheck());
+    EXPECT_EQ(g_BounceGuard, 0u);
+    EXPECT_EQ(Setting(kBounceGuardValue), (std::vector<std::uint8_t>{0, 0, 0, 0}));
+    harness->Click(page.GuardButton().GetSafeHwnd());
+    EXPECT_EQ(g_BounceGuard, 1u);
+    EXPECT_EQ(Setting(kBounceGuardValue), (std::vector<std::uint8_t>{1, 0, 0, 0}));
+
+    // Typed windows: taken within 10 to 80; "5" on the way to "50" is not.
+    struct Case {
+        const wchar_t* typed;
+        std::uint32_t window;
+    } cases[] = {{L"5", 45}, {L"50", 50}, {L"80", 80}, {L"99", 80}, {L"10", 10}, {L"9", 10}};
+    CBitmapEdit& box = page.WindowBox();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed);
+        box.SendMessage(EM_SETSEL, 0, -1);
+        for (const wchar_t* ch = c.typed; *ch; ++ch)
+            box.PostMessage(WM_CHAR, static_cast<WPARAM>(*ch), 1);
+        harness->Post(WM_NULL);
+        EXPECT_EQ(g_BounceWindow, c.window);
+        EXPECT_EQ(Setting(kBounceWindowValue),
+                  (std::vector<std::uint8_t>{std::uint8_t(c.window), 0, 0, 0}));
+    }
+}
+
+TEST_F(StsSwitchHealthTest, HintsForTheSwitchHealthAndTheGuard)
+{
+    auto harness = Open();
+    harness->parent.received.clear();
+    const auto centre = [](const geometry::Rect& r) {
+        return MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    };
+    harness->Post(WM_MOUSEMOVE, 0, centre(geometry::kStatisticsMiddleBounces));
+    harness->Post(WM_MOUSEMOVE, 0, centre(geometry::kStatisticsHealthRight));
+    harness->Post(WM_MOUSEMOVE, 0, MAKELPARAM(770, 428));
+    std::vector<LPARAM> hints;
+    for (const CTestParent::Posted& p : harness->parent.received)
+        if (p.msg == WM_SHOW_HINT)
+            hints.push_back(p.lp);
+    EXPECT_EQ(hints, (std::vector<LPARAM>{54, 54, 55}));
 }
 
 // A cursor that moves on at every reading.

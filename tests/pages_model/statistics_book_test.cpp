@@ -88,7 +88,8 @@ TEST_F(StatisticsBookTest, SamplesAddTheirTravel)
 
 TEST_F(StatisticsBookTest, ResetAsksInTheLanguageAndOnlyOkClears)
 {
-    const StatisticsCounters before{300000, 2, 3, 4, 5, 6};
+    // The bounce counters go with the others.
+    const StatisticsCounters before{300000, 2, 3, 4, 5, 6, 7, 8, 9};
     for (bool chinese : {false, true}) {
         SCOPED_TRACE(chinese);
         registry = test::MemoryRegistry{};

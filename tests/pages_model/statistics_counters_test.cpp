@@ -39,6 +39,31 @@ TEST(StatisticsCounters, EachCodeCountsItsCounter)
     }
 }
 
+TEST(StatisticsCounters, ABounceCountsForItsButtonOnly)
+{
+    using Field = std::uint32_t StatisticsCounters::*;
+    const std::pair<std::uint32_t, Field> cases[] = {
+        {0x201, &StatisticsCounters::leftBounces},
+        {0x207, &StatisticsCounters::middleBounces},
+        {0x204, &StatisticsCounters::rightBounces},
+    };
+    for (const auto& [press, counter] : cases) {
+        SCOPED_TRACE(press);
+        StatisticsCounters counters;
+        EXPECT_TRUE(CountBounce(counters, press));
+        StatisticsCounters expected;
+        expected.*counter = 1;
+        EXPECT_EQ(counters, expected);
+        // A bounce is not a click: the click counters are the hook's business.
+        EXPECT_EQ(ClickTotal(counters), 0u);
+    }
+    for (std::uint32_t other : {0x202u, 0x20Bu, 0x1020Bu, 1u, 0u}) {
+        StatisticsCounters counters;
+        EXPECT_FALSE(CountBounce(counters, other));
+        EXPECT_EQ(counters, StatisticsCounters{});
+    }
+}
+
 TEST(StatisticsCounters, TotalsAndCountersWrapAtTwoToThe32)
 {
     StatisticsCounters counters;

@@ -36,13 +36,16 @@ protected:
         Put(u"ScrollUpCount", {4, 0, 0, 0});
         Put(u"ScrollDownCount", {5, 0, 0, 0});
         Put(u"Distance", {0x15, 0xCD, 0x5B, 0x07});
+        Put(u"LeftBounceCount", {6, 0, 0, 0});
+        Put(u"MidBounceCount", {7, 0, 0, 0});
+        Put(u"RightBounceCount", {8, 1, 0, 0});
     }
 
     test::MemoryRegistry registry;
     test::RecordingMessageBox boxes;
 };
 
-TEST_F(StatisticsStoreTest, LoadsSixLittleEndianValues)
+TEST_F(StatisticsStoreTest, LoadsNineLittleEndianValues)
 {
     PutAll();
     StatisticsCounters counters;
@@ -53,7 +56,27 @@ TEST_F(StatisticsStoreTest, LoadsSixLittleEndianValues)
     EXPECT_EQ(counters.scrollUps, 4u);
     EXPECT_EQ(counters.scrollDowns, 5u);
     EXPECT_EQ(counters.distance, 123456789u);
+    EXPECT_EQ(counters.leftBounces, 6u);
+    EXPECT_EQ(counters.middleBounces, 7u);
+    EXPECT_EQ(counters.rightBounces, 0x108u);
     EXPECT_EQ(registry.LastAccess(), 0x2001Fu);
+}
+
+TEST_F(StatisticsStoreTest, AKeyFromBeforeTheBounceCountersLoadsAsItDid)
+{
+    PutAll();
+    registry = test::MemoryRegistry{};
+    Put(u"LeftClickCount", {1, 0, 0, 0});
+    Put(u"MidClickCount", {2, 0, 0, 0});
+    Put(u"RightClickCount", {3, 0, 0, 0});
+    Put(u"ScrollUpCount", {4, 0, 0, 0});
+    Put(u"ScrollDownCount", {5, 0, 0, 0});
+    Put(u"Distance", {0x15, 0xCD, 0x5B, 0x07});
+    StatisticsCounters counters;
+    LoadStatistics(registry, counters);
+    EXPECT_EQ(counters.distance, 123456789u);
+    EXPECT_EQ(counters.leftBounces, 0u);
+    EXPECT_EQ(counters.rightBounces, 0u);
 }
 
 TEST_F(StatisticsStoreTest, LoadingStopsAtTheFirstValueThatIsNotFourBinaryBytes)
@@ -82,6 +105,7 @@ TEST_F(StatisticsStoreTest, LoadingStopsAtTheFirstValueThatIsNotFourBinaryBytes)
         const bool goesOn = c.type == win::kRegBinary && c.data.size() <= 4;
         EXPECT_EQ(counters.middleClicks, goesOn ? 2u : 0u);
         EXPECT_EQ(counters.distance, goesOn ? 123456789u : 0u);
+        EXPECT_EQ(counters.rightBounces, goesOn ? 0x108u : 0u);
     }
 
     // A missing value in the middle stops there too.
@@ -105,7 +129,7 @@ TEST_F(StatisticsStoreTest, NoKeyLeavesEveryCounterZero)
 
 TEST_F(StatisticsStoreTest, SaveCreatesTheKeyAndWritesEveryValue)
 {
-    StatisticsCounters counters{1, 2, 3, 4, 0x80000000u, 123456789};
+    StatisticsCounters counters{1, 2, 3, 4, 0x80000000u, 123456789, 10, 0xFFFFFFFFu, 0};
     EXPECT_TRUE(SaveStatistics(registry, counters, &boxes));
     EXPECT_EQ(Saved(u"LeftClickCount"), (Bytes{1, 0, 0, 0}));
     EXPECT_EQ(Saved(u"MidClickCount"), (Bytes{2, 0, 0, 0}));
@@ -113,6 +137,9 @@ TEST_F(StatisticsStoreTest, SaveCreatesTheKeyAndWritesEveryValue)
     EXPECT_EQ(Saved(u"ScrollUpCount"), (Bytes{4, 0, 0, 0}));
     EXPECT_EQ(Saved(u"ScrollDownCount"), (Bytes{0, 0, 0, 0x80}));
     EXPECT_EQ(Saved(u"Distance"), (Bytes{0x15, 0xCD, 0x5B, 0x07}));
+    EXPECT_EQ(Saved(u"LeftBounceCount"), (Bytes{10, 0, 0, 0}));
+    EXPECT_EQ(Saved(u"MidBounceCount"), (Bytes{0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(Saved(u"RightBounceCount"), (Bytes{0, 0, 0, 0}));
     EXPECT_EQ(registry.LastAccess(), 0x2001Fu);
     EXPECT_TRUE(boxes.Boxes().empty());
 

@@ -3,10 +3,12 @@
 # End-to-end tests of the statistics page: real clicks and wheel notches
 # counted through the mouse hook, the counters in the registry on exit and at
 # the end of the session, a reached level in the trophies, the reset question
-# in both languages.
+# in both languages; bounces of another program's clicks, the bounce guard
+# and the switch health in both languages.
 #
-# Usage: statistics_e2e.sh CASE DIST_DIR ARTEFACT_DIR
-# CASE: count level level_chinese session_end
+# Usage: statistics_e2e.sh CASE DIST_DIR ARTEFACT_DIR PRESS_COUNTER
+# CASE: count level level_chinese session_end bounce_count bounce_guard
+#       health_en health_zh
 set -euo pipefail
 source "$(dirname "$0")/app_lib.sh"
 
@@ -155,6 +157,134 @@ level() {
 run_level() { level 02000000; }
 run_level_chinese() { level 00000000; }
 
+K47='HKLM\Software\ORVEK\K47'
+settings_value() {
+    wine_reg query "$K47" /v "$1" 2>/dev/null |
+        tr -d '\r' | awk '$2 == "REG_BINARY" {print toupper($3)}'
+}
+wait_setting() {
+    local end=$(($(date +%s) + 30))
+    until [ "$(settings_value "$1")" = "$2" ]; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "$1 is '$(settings_value "$1")', not $2"
+        sleep 0.2
+    done
+}
+
+# Another program's window, in the top-left corner, clear of the main window;
+# it writes "PRESSES RELEASES" to a file after each one.
+start_counter() {
+    COUNTS=$E2E_ARTEFACTS/counts.txt
+    rm -f "$COUNTS"
+    "$E2E_ROOT/tools/wine/run.sh" "$4" "Z:${COUNTS//\//\\}" >"$E2E_ARTEFACTS/counter.out" 2>&1 &
+    COUNTER_PID=$!
+    COUNTER=$(e2e_wait_window "K47 press counter" 60)
+    local end=$(($(date +%s) + 30))
+    until [ -s "$COUNTS" ]; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "the press counter wrote nothing"
+        sleep 0.2
+    done
+}
+stop_counter() { kill "$COUNTER_PID" 2>/dev/null || true; wait "$COUNTER_PID" 2>/dev/null || true; }
+counts() { tr -d '\r' <"$COUNTS" 2>/dev/null; }
+wait_counts() {
+    local end=$(($(date +%s) + 30))
+    until [ "$(counts)" = "$1" ]; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "the counter has '$(counts)', not '$1'"
+        sleep 0.2
+    done
+}
+
+# Three pairs of presses on the counter's window, the second press of each
+# 8 ms after the first one's release: a chattering switch. The pairs are
+# 400 ms apart, far outside any bounce window. One xdotool keeps the timing.
+chatter_three_pairs() {
+    local pair="mousedown 1 sleep 0.004 mouseup 1 sleep 0.008 mousedown 1 sleep 0.004 mouseup 1"
+    xdotool mousemove --window "$COUNTER" 150 75 sleep 0.3 \
+        $pair sleep 0.4 $pair sleep 0.4 $pair sleep 0.3
+}
+
+# bounce_count: without the guard the other program sees every press; each
+# second press is counted as a bounce (and as a click), saved with the others.
+run_bounce_count() {
+    open_statistics
+    start_counter "$@"
+    chatter_three_pairs
+    wait_counts "6 6"
+    # The page shows the left button's three bounces.
+    xdotool mousemove --window "$MAIN" 5 5
+    import -window "$MAIN" "$E2E_ARTEFACTS/bounces_counted.png"
+    "$E2E_ROOT/tools/wine/run.sh" wineboot --end-session >/dev/null 2>&1 &
+    wait_sts LeftBounceCount 03000000 60
+    # The tab's click and the six presses.
+    [ "$(sts_value LeftClickCount)" = 07000000 ] || e2e_fail "left $(sts_value LeftClickCount)"
+    [ "$(sts_value MidBounceCount)" = 00000000 ] || e2e_fail "middle $(sts_value MidBounceCount)"
+    [ "$(sts_value RightBounceCount)" = 00000000 ] || e2e_fail "right $(sts_value RightBounceCount)"
+    stop_counter
+}
+
+# bounce_guard: the guard switched on and its window set to 80 ms on the
+# page; the other program receives one press and one release per pair; the
+# swallowed presses are bounces, not clicks.
+run_bounce_guard() {
+    open_statistics
+    local x y
+    read -r x y < <(page_point statistics.bounce_guard)
+    e2e_click "$MAIN" "$x" "$y"
+    wait_setting BounceGuard 01000000
+    wait_setting BounceWindow 1E000000
+    # The window: the box's two digits replaced by 80.
+    read -r x y < <(page_point statistics.bounce_window)
+    e2e_click "$MAIN" "$x" "$y"
+    xdotool key End BackSpace BackSpace type 80
+    wait_setting BounceWindow 50000000
+    start_counter "$@"
+    chatter_three_pairs
+    wait_counts "3 3"
+    xdotool mousemove --window "$MAIN" 5 5
+    import -window "$MAIN" "$E2E_ARTEFACTS/guard_on.png"
+    "$E2E_ROOT/tools/wine/run.sh" wineboot --end-session >/dev/null 2>&1 &
+    wait_sts LeftBounceCount 03000000 60
+    # The tab, the guard, the box and the three first presses of the pairs.
+    [ "$(sts_value LeftClickCount)" = 06000000 ] || e2e_fail "left $(sts_value LeftClickCount)"
+    stop_counter
+}
+
+# health LANGUAGE_HEX: the page with stored counters: the middle button's
+# switch double-clicks by itself, the guard is on at 45 ms.
+health() {
+    wine_reg add 'HKLM\Software\ORVEK\K47\LANGUAGE' /v Language /t REG_BINARY /d "$1" /f \
+        >/dev/null
+    put_sts LeftClickCount "$(le32 1000)"
+    put_sts MidClickCount "$(le32 500)"
+    put_sts RightClickCount "$(le32 300)"
+    put_sts ScrollUpCount 00000000
+    put_sts ScrollDownCount 00000000
+    put_sts Distance 00000000
+    put_sts LeftBounceCount "$(le32 2)"
+    put_sts MidBounceCount "$(le32 12)"
+    put_sts RightBounceCount 00000000
+    wine_reg add "$K47" /v BounceGuard /t REG_BINARY /d 01000000 /f >/dev/null
+    wine_reg add "$K47" /v BounceWindow /t REG_BINARY /d 2D000000 /f >/dev/null
+    open_statistics
+    xdotool mousemove --window "$MAIN" 5 5
+    # The guard's button in its pressed (golden) face.
+    page_pixel_test guard statistics.bounce_guard is_golden -48 0
+    # The hint names the bounce on the switch health.
+    hint_before
+    e2e_move_on_page statistics.health
+    wait_hint
+    e2e_shot "health_$2"
+    import -window "$MAIN" "$E2E_ARTEFACTS/statistics_health_$2.png"
+}
+e2e_move_on_page() {
+    local x y
+    read -r x y < <(page_point "$1")
+    xdotool mousemove --window "$MAIN" "$x" "$y"
+}
+
+run_health_en() { health 02000000 en; }
+run_health_zh() { health 00000000 zh; }
+
 run_session_end() {
     open_statistics
     local x y
@@ -166,5 +296,5 @@ run_session_end() {
     wait_sts LeftClickCount 03000000 60
 }
 
-"run_$case_name"
+"run_$case_name" "$@"
 echo "PASS $case_name"
