@@ -99,6 +99,8 @@ start_main() {
     e2e_start_app "$exe"
     MAIN=$(e2e_wait_window "$TITLE" 120)
     read -r MX MY < <(e2e_window_origin "$MAIN")
+    # Where the window lies in the case's screenshots (tools/readme-screens.sh).
+    echo "${MAIN_SIZE}+$MX+$MY" >"$E2E_ARTEFACTS/main_window.geometry"
     # The selected first tab is drawn in its pressed (golden) face, the apply
     # button in its light one, the page with its picture.
     wait_face main_start main.tab.buttons is_golden 30
