@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Refreshes the README's pictures (docs/screens/*.png) from the screenshots
 # of the last end-to-end run (build/mingw/e2e-artifacts): the main window and
-# each page in English, cut to the main window, scaled to two thirds and
-# reduced to 256 colours so that they stay small. Says which cases to run
+# each page in English, cut to the main window and scaled to two thirds (the
+# key setting panel as it is), in 256 colours so that they stay small. Says which cases to run
 # when a screenshot is missing.
 # Usage: tools/readme-screens.sh [ARTEFACT_DIR]
 set -euo pipefail
@@ -15,7 +15,7 @@ out=$root/docs/screens
 table=(
     "main_window e2e_app_start app_start/main_window.png"
     "buttons e2e_buttons_screens_en app_buttons_screens_en/en_hint_right.png"
-    "key_panel e2e_key_panel_screens_en app_key_panel_screens_en/en_main.png"
+    "key_panel e2e_key_panel_screens_en app_key_panel_screens_en/en_advanced_ticked.png"
     "lighting e2e_lighting_screens_en app_lighting_screens_en/mode1.png"
     "macros e2e_macros_record app_macros_record/recorded_timed.png"
     "statistics e2e_statistics_level app_level/statistics_level1.png"
@@ -39,10 +39,11 @@ for row in "${table[@]}"; do
     src=$artefacts/$shot
     crop=()
     # A screenshot of the whole screen is cut to the main window.
-    if [ "$(identify -format '%wx%h' "$src")" != "$(cat "$(dirname "$src")/main_window.geometry" |
-                                                  cut -d+ -f1)" ]; then
+    if [ "$(identify -format '%w' "$src")" -ge 1280 ]; then
         crop=(-crop "$(cat "$(dirname "$src")/main_window.geometry")" +repage)
     fi
-    convert "$src" "${crop[@]}" -resize 66.7% -dither None -colors 256 -strip "PNG8:$out/$name.png"
+    # The main window at two thirds; dialogs as they are.
+    convert "$src" "${crop[@]}" -resize '640x>' -dither None -colors 256 -strip \
+        "PNG8:$out/$name.png"
     echo "docs/screens/$name.png ($(stat -c %s "$out/$name.png") bytes) from $shot"
 done
