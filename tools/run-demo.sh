@@ -31,6 +31,9 @@ echo "virtual K47 trace: $trace"
 # start asks for it.
 [ -f "$build/dist/Macro.cfg" ] || truncate -s 2052000 "$build/dist/Macro.cfg"
 
+# The build's Wine prefix, made on first use (it says so: about a minute).
+"$root/tools/wine/prefix.sh" "$build/wineprefix"
+
 if [ -n "${DISPLAY:-}" ]; then
     say "starting K47MouseDriver under Wine with the virtual K47 on $DISPLAY"
     exec "$root/tools/wine/run.sh" "$exe"
@@ -61,10 +64,23 @@ painted() {
     read -r r g b < <(pixel 900 620)
     [ "$r" -gt 180 ] || return 1
     read -r r g b < <(pixel 30 150)
+    [ $((r + g + b)) -gt 30 ] || return 1
+    # The page's own controls, windows of their own, paint after it: the
+    # 1000 DPI box in its golden face, the Left tab, the mouse's button 1.
+    read -r r g b < <(pixel 160 197)
+    [ "$r" -gt 200 ] && [ "$g" -gt 130 ] || return 1
+    read -r r g b < <(pixel 60 560)
+    [ $((r + g + b)) -gt 30 ] || return 1
+    read -r r g b < <(pixel 790 296)
     [ $((r + g + b)) -gt 30 ]
 }
+complete=""
 for _ in $(seq 1 300); do
-    if import -window "$window" "$shot" 2>/dev/null && painted; then break; fi
+    if import -window "$window" "$shot" 2>/dev/null && painted; then
+        complete=1
+        break
+    fi
     sleep 0.1
 done
+[ -n "$complete" ] || say "the window was not completely painted within the wait"
 echo "screenshot: $shot"
