@@ -71,6 +71,13 @@ e2e_use_lane() {
         e2e_take_free_lane "$1"
     fi
     export K47_WINEPREFIX=$1/wineprefix-lane$E2E_LANE
+    # What an earlier case of the lane left in its prefix ends first: a
+    # utility still going would take the new one for a second start, and the
+    # tray would stay on that case's display.
+    if [ -d "$K47_WINEPREFIX" ]; then
+        WINEPREFIX=$K47_WINEPREFIX wineserver -k >/dev/null 2>&1 || true
+        WINEPREFIX=$K47_WINEPREFIX wineserver -w >/dev/null 2>&1 || true
+    fi
 }
 
 # e2e_take_free_lane BUILD: waits for a lane no running case holds and holds
