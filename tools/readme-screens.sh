@@ -15,7 +15,7 @@ out=$root/docs/screens
 table=(
     "main_window e2e_app_start app_start/main_window.png"
     "buttons e2e_buttons_screens_en app_buttons_screens_en/en_hint_right.png"
-    "key_panel e2e_key_panel_screens_en app_key_panel_screens_en/en_advanced_ticked.png"
+    "key_panel e2e_combo_macro_en app_combo_macro_en/en_combo.png"
     "lighting e2e_lighting_screens_en app_lighting_screens_en/mode1.png"
     "macros e2e_macros_record app_macros_record/recorded_timed.png"
     "statistics e2e_statistics_level app_level/statistics_level1.png"
