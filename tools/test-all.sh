@@ -4,9 +4,12 @@
 # tests; the cross build makes the installer and the portable archive, and an
 # end-to-end test installs them), a check that both platforms ran the same unit cases, the seeded fuzz
 # run, and the benchmarks (which only report). Ends with one summary line.
+# Installs the packages of tools/setup/packages.txt first when run as root,
+# and otherwise names the missing ones.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root" || exit 1
+bash tools/setup/packages.sh test-all || exit 1
 jobs=${K47_JOBS:-2}
 passed=0
 failed=0
@@ -36,6 +39,39 @@ check() { # name, command...
     else
         echo "FAILED: $name"
         failed=$((failed + 1))
+    fi
+}
+
+# What the demo's folder (the README's run command starts build/mingw/dist)
+# holds of a user's: profiles, and the macro library unless it is all zeros
+# (the empty library that an install and the demo leave holds no macro). The
+# tests run copies of the folder and leave it as it was.
+demo=build/mingw/dist
+demo_user_data() {
+    local f
+    if [ -d "$demo/Profile" ]; then
+        find "$demo/Profile" -type f | sort | while read -r f; do
+            echo "profile $(sha256sum <"$f" | cut -c1-16) $f"
+        done
+    fi
+    if [ -f "$demo/Macro.cfg" ] && [ -n "$(tr -d '\0' <"$demo/Macro.cfg" | head -c 1)" ]; then
+        echo "macros $(sha256sum <"$demo/Macro.cfg" | cut -c1-16) $demo/Macro.cfg"
+    fi
+    return 0
+}
+demo_before=$(demo_user_data)
+demo_untouched() {
+    local now
+    now=$(demo_user_data)
+    if [ "$now" != "$demo_before" ]; then
+        echo "the tests changed what $demo holds:"
+        diff <(echo "$demo_before") <(echo "$now")
+        return 1
+    fi
+    if [ -z "$now" ]; then
+        echo "$demo holds no profile and no macro"
+    else
+        echo "$demo holds the same profiles and macros as before the tests"
     fi
 }
 
@@ -121,6 +157,9 @@ if [ -z "${built[mingw]:-}" ]; then
 else
     bash tools/bench/ui_bench.sh build/mingw || echo "(benchmark ui_bench could not run)"
 fi
+
+step "the demo's folder"
+check "the demo's folder left as it was" demo_untouched
 
 rm -rf "$log"
 echo

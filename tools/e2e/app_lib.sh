@@ -3,15 +3,22 @@
 # The end-to-end tests' way of running K47MouseDriver.exe: a private X
 # server, the virtual K47 with its trace, a folder as a first install leaves
 # it, and helpers to wait on the trace, the registry, the window and the
-# tray. Source it, then call app_setup CASE DIST_DIR ARTEFACT_DIR [RECORDER].
+# tray. Source it, then call app_setup CASE DIST_DIR ARTEFACT_DIR [RECORDER]:
+# the case runs a copy of DIST_DIR as it ships, $dist.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 app_setup() {
     case_name=$1
-    dist=$2
     export E2E_ARTEFACTS=$3/app_$case_name
     rm -rf "$E2E_ARTEFACTS"
     mkdir -p "$E2E_ARTEFACTS"
+    trap e2e_cleanup EXIT
+    # The case runs its own copy of the program folder as it ships, in its
+    # lane's prefix (lib.sh); dist is that copy.
+    local build
+    build=$(e2e_build_of "$2") || e2e_fail "$2 is not in a build folder"
+    e2e_use_lane "$build"
+    dist=$(e2e_program_copy "$2")
     exe=$dist/K47MouseDriver.exe
     recorder=${4:-}
     TITLE="Orvek K47 Gaming Mouse Driver"
@@ -21,22 +28,10 @@ app_setup() {
     # Wine sees the Unix root as drive Z:.
     export K47_VIRTUAL_MOUSE="Z:${TRACE//\//\\}"
     export K47_VIRTUAL_MOUSE_RECONNECT_MS=1000
-    trap e2e_cleanup EXIT
     e2e_start_xvfb
 
-    # The registry the program sees is its build's prefix, wherever the
-    # script is started from.
-    if [ -z "${K47_WINEPREFIX:-}" ]; then
-        local d
-        d=$(cd "$dist" && pwd)
-        while [ "$d" != / ] && [ ! -f "$d/CMakeCache.txt" ]; do d=$(dirname "$d"); done
-        if [ "$d" != / ]; then export K47_WINEPREFIX="$d/wineprefix"; fi
-    fi
-    # Every case starts from an installed folder: an empty macro library, no
-    # profiles, no settings in the registry.
-    rm -rf "$dist/Profile"
-    rm -f "$dist/Macro.cfg"
-    truncate -s 2052000 "$dist/Macro.cfg"
+    # Every case starts from an installed folder (the copy: an empty macro
+    # library, no profiles) and no settings in the registry.
     wine_reg delete 'HKLM\Software\ORVEK\K47' /f >/dev/null 2>&1 || true
 }
 
@@ -104,6 +99,8 @@ start_main() {
     e2e_start_app "$exe"
     MAIN=$(e2e_wait_window "$TITLE" 120)
     read -r MX MY < <(e2e_window_origin "$MAIN")
+    # Where the window lies in the case's screenshots (tools/readme-screens.sh).
+    echo "${MAIN_SIZE}+$MX+$MY" >"$E2E_ARTEFACTS/main_window.geometry"
     # The selected first tab is drawn in its pressed (golden) face, the apply
     # button in its light one, the page with its picture.
     wait_face main_start main.tab.buttons is_golden 30

@@ -383,6 +383,8 @@ run_performance() {
 screens() {
     saved_language "$1"
     start_and_wait_profile
+    # The tray's start-up balloon would take the focus from the key panel.
+    wait_no_balloon 60
     load_profile '
 button(2, 65, "Copy")
 button(5, 121, "Disable key")

@@ -43,9 +43,95 @@ e2e_start_xvfb() {
     e2e_fail "display $DISPLAY does not answer"
 }
 
-# Runs a program of the cross build under Wine in the background.
+# e2e_build_of DIR: the build folder (the one with CMakeCache.txt) that
+# holds DIR; fails when there is none.
+e2e_build_of() {
+    local d
+    d=$(cd "$1" && pwd)
+    while [ "$d" != / ] && [ ! -f "$d/CMakeCache.txt" ]; do d=$(dirname "$d"); done
+    [ "$d" != / ] && echo "$d"
+}
+
+# Cases run side by side, each in a lane with a Wine prefix of its own
+# (BUILD/wineprefix-lane<N>): in one prefix two utilities would see each
+# other's single-instance mutex and share the registry, and the one Wine
+# server would put every window on the display of the first program. ctest
+# hands out the lanes (resource "lanes" of tools/e2e/lanes.json, which the
+# mingw test preset names); a case started another way takes a free one.
+E2E_LANE=
+E2E_LANE_LOCK=
+
+# e2e_use_lane BUILD: runs the case in its lane's prefix, unless it has a
+# prefix of its own (K47_WINEPREFIX).
+e2e_use_lane() {
+    [ -z "${K47_WINEPREFIX:-}" ] || return 0
+    if [[ ${CTEST_RESOURCE_GROUP_0_LANES:-} =~ ^id:([a-z0-9_]+), ]]; then
+        E2E_LANE=${BASH_REMATCH[1]}
+    else
+        e2e_take_free_lane "$1"
+    fi
+    export K47_WINEPREFIX=$1/wineprefix-lane$E2E_LANE
+    # What an earlier case of the lane left in its prefix ends first: a
+    # utility still going would take the new one for a second start, and the
+    # tray would stay on that case's display.
+    if [ -d "$K47_WINEPREFIX" ]; then
+        WINEPREFIX=$K47_WINEPREFIX wineserver -k >/dev/null 2>&1 || true
+        WINEPREFIX=$K47_WINEPREFIX wineserver -w >/dev/null 2>&1 || true
+    fi
+}
+
+# e2e_take_free_lane BUILD: waits for a lane no running case holds and holds
+# it (a directory with the script's pid) until e2e_cleanup.
+e2e_take_free_lane() {
+    local end=$(($(date +%s) + 900)) lane lock owner
+    while :; do
+        for lane in 0 1; do
+            lock=$1/wineprefix-lane$lane.owner
+            if mkdir "$lock" 2>/dev/null; then
+                echo $$ >"$lock/pid"
+                E2E_LANE=$lane
+                E2E_LANE_LOCK=$lock
+                return 0
+            fi
+            # A case that was killed leaves its lock behind.
+            owner=$(cat "$lock/pid" 2>/dev/null || true)
+            if [ -n "$owner" ] && ! kill -0 "$owner" 2>/dev/null; then
+                mv "$lock" "$lock.stale.$$" 2>/dev/null && rm -rf "$lock.stale.$$"
+            fi
+        done
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "no free lane within 900 s"
+        sleep 0.5
+    done
+}
+
+# e2e_program_copy DIST [PROGRAM]: prints the folder of this case's own copy
+# of the program folder as it ships (installer/stage.py), in its artefacts,
+# so that no case writes into the build's dist folder, which the demo
+# starts. A program of the tests only (the control gallery) joins the copy
+# with all the pictures.
+e2e_program_copy() {
+    local copy=$E2E_ARTEFACTS/program
+    /usr/bin/python3 "$E2E_ROOT/installer/stage.py" "$1" "$copy" >&2 ||
+        e2e_fail "no copy of the program folder $1"
+    if [ -n "${2:-}" ] && [ ! -e "$copy/$(basename "$2")" ]; then
+        cp "$2" "$copy/"
+        cp -r "$1/skins/." "$copy/skins/"
+    fi
+    echo "$copy"
+}
+
+# Runs a program of the cross build under Wine in the background. A program
+# of the build's dist folder runs from the case's own copy of that folder, in
+# the case's lane (E2E_IN_PLACE=1 runs it where it is, for the demo).
 e2e_start_app() {
-    "$E2E_ROOT/tools/wine/run.sh" "$@" >"$E2E_ARTEFACTS/wine.out" 2>&1 &
+    local program=$1 dir build
+    dir=$(cd "$(dirname "$program")" && pwd)
+    if [ -z "${E2E_IN_PLACE:-}" ] && build=$(e2e_build_of "$dir") && [ "$dir" = "$build/dist" ]; then
+        e2e_use_lane "$build"
+        [ -d "$E2E_ARTEFACTS/program" ] || e2e_program_copy "$dir" "$program" >/dev/null
+        program=$E2E_ARTEFACTS/program/$(basename "$program")
+    fi
+    "$E2E_ROOT/tools/wine/run.sh" "$program" "${@:2}" >"$E2E_ARTEFACTS/wine.out" 2>&1 &
     E2E_APP_PID=$!
 }
 
@@ -58,6 +144,13 @@ e2e_cleanup() {
         kill "$E2E_XVFB_PID" 2>/dev/null || true
         wait "$E2E_XVFB_PID" 2>/dev/null || true
     fi
+    # The case's copy keeps what the program wrote (profiles, the macro
+    # library); the programs and pictures are the build's.
+    if [ -n "${E2E_ARTEFACTS:-}" ] && [ -d "$E2E_ARTEFACTS/program" ]; then
+        rm -rf "$E2E_ARTEFACTS/program/skins" "$E2E_ARTEFACTS/program/Language"
+        rm -f "$E2E_ARTEFACTS/program/"*.exe
+    fi
+    if [ -n "$E2E_LANE_LOCK" ]; then rm -rf "$E2E_LANE_LOCK"; fi
 }
 
 # e2e_wait_until TIMEOUT_S WHAT COMMAND...: runs COMMAND every 100 ms until

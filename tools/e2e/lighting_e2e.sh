@@ -5,7 +5,7 @@
 # (the trace) and what the profile file keeps.
 #
 # Usage: lighting_e2e.sh CASE DIST_DIR ARTEFACT_DIR
-# CASE: brightness_off mode5_body colour screens_en screens_zh
+# CASE: sent_and_saved screens_en screens_zh
 set -euo pipefail
 source "$(dirname "$0")/app_lib.sh"
 
@@ -51,15 +51,16 @@ wait_golden() {
 # The profile file's time of change, to the nanosecond.
 stamp() { stat -c %.9Y "$dist/Profile/Profile1.cfg" 2>/dev/null || true; }
 
-# apply N: applies and waits for the Nth transfer to have reached the mouse
-# and the profile to be saved.
+# apply: applies and waits for that transfer to have reached the mouse and
+# the profile to be saved.
 apply() {
-    local before
+    local before sent
     before=$(stamp)
-    apply_again "$1"
+    sent=$(grep -c '"cmd":"report_rate"' "$TRACE" 2>/dev/null || true)
+    apply_again $((${sent:-0} + 1))
     local end=$(($(date +%s) + 30))
     until [ "$(stamp)" != "$before" ]; do
-        [ "$(date +%s)" -le "$end" ] || e2e_fail "Profile1.cfg not saved after transfer $1"
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "Profile1.cfg not saved after the transfer"
         sleep 0.2
     done
 }
@@ -90,16 +91,13 @@ saved() {
     od -An -t d4 -j "$1" -N 4 "$dist/Profile/Profile1.cfg" | tr -d ' '
 }
 
-run_brightness_off() {
-    set_language 02000000
-    start_main
-    open_page
+check_brightness_off() {
     page_click "${MODE1[@]}"
     wait_golden "${MARK1[@]}"
     # The brightness track's left end: 0.
     page_click 460 106
     e2e_shot mode1_brightness0
-    apply 1
+    apply
     # Mode 1 with brightness 0 goes to the mouse as off.
     expect_field light_mode mode 0
     expect_field light_mode level 0
@@ -109,7 +107,7 @@ run_brightness_off() {
     [ "$(saved 22112)" = 0 ] || e2e_fail "saved brightness $(saved 22112)"
     # Brightness 10 at the right end: mode 1 at that level.
     page_click 602 106
-    apply 2
+    apply
     expect_field light_mode mode 1
     expect_field light_mode level 10
     expect_field light_mode param 1
@@ -117,16 +115,13 @@ run_brightness_off() {
     # The frequency slider's left end is 0, which mode 2 sends as it is.
     page_click "${MODE2[@]}"
     page_click 460 72
-    apply 3
+    apply
     expect_field light_mode mode 2
     expect_field light_mode level 0
     [ "$(saved 22116)" = 0 ] || e2e_fail "saved frequency $(saved 22116)"
 }
 
-run_mode5_body() {
-    set_language 02000000
-    start_main
-    open_page
+check_mode5_body() {
     # Quick pairs of clicks choose as single clicks do.
     page_double_click "${MODE5[@]}"
     wait_golden "${MARK5[@]}"
@@ -135,7 +130,7 @@ run_mode5_body() {
     page_double_click "${BODY_ON[@]}"
     wait_golden "${MARK_ON[@]}"
     e2e_shot mode5_body_on
-    apply 1
+    apply
     # The switch stays on in the profile but goes to the mouse as off.
     expect_field light_switch switch 0
     expect_field light_mode mode 0
@@ -143,18 +138,15 @@ run_mode5_body() {
     [ "$(saved 22100)" = 5 ] || e2e_fail "saved mode $(saved 22100)"
     # Mode 4 with the body light on: the switch on again.
     page_click "${MODE4[@]}"
-    apply 2
+    apply
     expect_field light_switch switch 128
     expect_field light_mode mode 4
 }
 
-run_colour() {
-    set_language 02000000
-    start_main
-    open_page
+check_colour() {
     page_click "${SWATCH5[@]}"
     wait_golden "${MARK_SWATCH5[@]}"
-    apply 1
+    apply
     expect_field light_colour red 39
     expect_field light_colour green 249
     expect_field light_colour blue 0
@@ -165,7 +157,7 @@ run_colour() {
     page_click "${RED_BOX[@]}"
     xdotool key End BackSpace BackSpace BackSpace BackSpace 1 2 8
     e2e_shot red_128
-    apply 2
+    apply
     expect_field light_colour red 128
     expect_field light_colour green 249
     [ "$(saved 22088)" = 0 ] || e2e_fail "saved custom after typing $(saved 22088)"
@@ -174,7 +166,7 @@ run_colour() {
     local r g b
     read -r r g b < <(e2e_pixel before_wheel $((MX + 15 + WHEEL[0])) $((MY + 128 + WHEEL[1])))
     page_click "${WHEEL[@]}"
-    apply 3
+    apply
     expect_field light_colour red "$r"
     expect_field light_colour green "$g"
     expect_field light_colour blue "$b"
@@ -192,6 +184,17 @@ HINTS_EN=("Steady: the light stays on at the chosen brightness"
 HINTS_ZH=("常亮：灯光以所选亮度持续亮起" "呼吸：灯光按所选频率渐亮渐暗"
     "APM 呼吸：点击越快，灯光呼吸越快" "光谱：灯光循环显示所有颜色"
     "关闭灯光" "机身灯关闭" "灯光亮度")
+
+# One start serves the three: each goes on from the settings the one before
+# left.
+run_sent_and_saved() {
+    set_language 02000000
+    start_main
+    open_page
+    check_brightness_off
+    check_mode5_body
+    check_colour
+}
 
 # Every mode, each with its button's hint, and the colour states.
 screens() {

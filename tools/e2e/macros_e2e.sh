@@ -11,11 +11,6 @@ set -euo pipefail
 source "$(dirname "$0")/app_lib.sh"
 
 case_arg=$1
-# The registry of the program's own prefix (the build folder's), for the
-# reset below and every query.
-build_dir=$(cd "$2" && pwd)
-while [ "$build_dir" != / ] && [ ! -f "$build_dir/CMakeCache.txt" ]; do build_dir=$(dirname "$build_dir"); done
-export K47_WINEPREFIX=${K47_WINEPREFIX:-$build_dir/wineprefix}
 app_setup "macros_$1" "${@:2}"
 # No settings left by an earlier case: the delete can miss while that case's
 # wine server is still going away.

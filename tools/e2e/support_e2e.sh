@@ -382,42 +382,53 @@ run_firmware_on_disk() {
     wait_app_end 60
 }
 
-# latest, letters, missing: information both times, nothing started.
-check_both_latest() {
-    open_support
-    install_writer
+# latest, letters, missing: information both times, nothing started. One
+# start serves the three documents, one after the other: "current" 1 and 25,
+# letters only, no sections.
+check_both_latest() { # NAME REQUESTS
     click_on_page support.driver_update
-    expect_message driver_latest information ok
+    expect_message "driver_latest_$1" information ok
     click_on_page support.firmware_update
-    expect_message firmware_latest information ok
-    wait_requests "$DOC" 2
+    expect_message "firmware_latest_$1" information ok
+    wait_requests "$DOC" "$2"
     no_writer
     still_running
-    import -window "$MAIN" "$E2E_ARTEFACTS/after_checks.png"
+    import -window "$MAIN" "$E2E_ARTEFACTS/after_checks_$1.png"
 }
-run_latest() { language 02000000; start_server; update_document 1 25; check_both_latest; }
-run_letters() { language 02000000; start_server; update_document abc xyz; check_both_latest; }
-run_missing() { language 02000000; start_server; update_document - -; check_both_latest; }
-
-# 404 and no server: "Update failed" from both checks.
-check_both_failed() {
-    open_support
-    install_writer
-    click_on_page support.driver_update
-    expect_message driver_failed information ok
-    click_on_page support.firmware_update
-    expect_message firmware_failed information ok
-    no_writer
-    still_running
-}
-run_not_found() {
+run_latest_letters_missing() {
     language 02000000
     start_server
-    check_both_failed
+    open_support
+    install_writer
+    update_document 1 25
+    check_both_latest latest 2
+    update_document abc xyz
+    check_both_latest letters 4
+    update_document - -
+    check_both_latest missing 6
+}
+
+# 404, then no server at all: "Update failed" from both checks, each time.
+check_both_failed() { # NAME
+    click_on_page support.driver_update
+    expect_message "driver_failed_$1" information ok
+    click_on_page support.firmware_update
+    expect_message "firmware_failed_$1" information ok
+    no_writer
+    still_running
+}
+run_not_found_server_down() {
+    language 02000000
+    start_server
+    open_support
+    install_writer
+    check_both_failed not_found
     [ "$(grep -c "\"GET $DOC HTTP/1.[01]\" 404" "$SERVER_LOG")" -ge 2 ] || e2e_fail "no 404s: $(cat "$SERVER_LOG")"
     [ ! -e "$NEW/update.xml" ] || [ ! -s "$NEW/update.xml" ] || e2e_fail "an error page was kept as the document"
+    # The server gone: nothing answers at its address any more.
+    kill "$SERVER_PID"; wait "$SERVER_PID" 2>/dev/null || true; SERVER_PID=
+    check_both_failed server_down
 }
-run_server_down() { language 02000000; no_server; check_both_failed; }
 
 # The page and its messages in Chinese.
 run_chinese() {

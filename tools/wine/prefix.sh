@@ -10,6 +10,7 @@ export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 exec 9>"$prefix.lock"
 flock 9
 [ -f "$prefix/.k47-ready-2" ] && exit 0
+echo "wine: making the Wine prefix $prefix (first use only, about a minute)" >&2
 wineboot -i >/dev/null 2>&1 || true
 wineserver -w || true
 reg=$(mktemp --suffix=.reg)
