@@ -6,7 +6,9 @@
 // each count before it is typed, one a line, so the test knows every content
 // the files may hold. Ends when the utility is gone.
 //
-// Usage: save_driver ROUNDS SEED, or save_driver exit (the tray menu's Exit)
+// Usage: save_driver ROUNDS SEED [exit]: with exit, the tray menu's Exit
+// follows the last count at once, while its save is still pending.
+//        save_driver exit: only the Exit.
 #include <windows.h>
 
 #include <cstdio>
@@ -46,6 +48,7 @@ int main(int argc, char** argv)
     if (argc < 3)
         return 2;
     const int rounds = std::atoi(argv[1]);
+    const bool exitAfter = argc > 3 && std::strcmp(argv[3], "exit") == 0;
     g_state = unsigned(std::strtoul(argv[2], nullptr, 10)) | 1u;
     HWND page = main ? ::FindWindowExW(main, nullptr, nullptr, L"Orvek_Macro") : nullptr;
     HWND repeat = page ? ::GetDlgItem(page, kRepeatBox) : nullptr;
@@ -66,6 +69,8 @@ int main(int argc, char** argv)
         std::swprintf(text, 16, L"%u", count);
         if (!Send(repeat, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)))
             return 0;
+        if (exitAfter && round + 1 == rounds)
+            return ::PostMessageW(main, WM_COMMAND, kCmdExit, 0) ? 0 : 1;
         // Presses of the left, right and middle buttons and a wheel notch,
         // as the mouse hook reports them.
         for (WPARAM code : {0x201, 0x204, 0x207, 0x20A01})

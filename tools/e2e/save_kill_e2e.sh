@@ -37,27 +37,35 @@ stop_driver() {
 }
 trap 'stop_driver; e2e_cleanup' EXIT
 
-# run_driver ROUNDS SEED OUT: the save driver in the background.
+# run_driver ROUNDS SEED OUT [exit]: the save driver in the background.
 run_driver() {
-    "$E2E_ROOT/tools/wine/run.sh" "$driver" "$1" "$2" >"$3" 2>"$3.err" &
+    "$E2E_ROOT/tools/wine/run.sh" "$driver" "$1" "$2" ${4:-} >"$3" 2>"$3.err" &
     DRIVER_PID=$!
 }
 registry_dump() { wine_reg query 'HKLM\Software\ORVEK\K47' /s >"$1" 2>/dev/null || true; }
 start_program() {
     e2e_start_app "$exe"
+    # Its kill is the test's own doing: no word from the shell about it.
+    disown "$E2E_APP_PID" 2>/dev/null || true
     MAIN=$(e2e_wait_window "$TITLE" 120)
     # Wine names the Unix process that owns each window.
     APP_UNIX_PID=$(xdotool getwindowpid "$MAIN")
     [ -n "$APP_UNIX_PID" ] || e2e_fail "no process for the main window"
 }
 
-# A normal run first: edits, an apply, then Exit from the tray menu's command.
+# A normal run first: edits, an apply, then one more count and at once Exit
+# from the tray menu's command, while that count's save is pending.
 start_program
-run_driver 12 7 "$E2E_ARTEFACTS/driver_0.txt"
+run_driver 12 7 "$E2E_ARTEFACTS/driver_0a.txt"
 e2e_wait_until 60 "the apply's profile save" list_saved
 stop_driver
-"$E2E_ROOT/tools/wine/run.sh" "$driver" exit >/dev/null 2>&1 || true
+run_driver 3 8 "$E2E_ARTEFACTS/driver_0b.txt" exit
+stop_driver
 wait_app_end 30
+{
+    cat "$E2E_ARTEFACTS/driver_0a.txt"
+    grep -v '^shown' "$E2E_ARTEFACTS/driver_0b.txt"
+} >"$E2E_ARTEFACTS/driver_0.txt"
 registry_dump "$E2E_ARTEFACTS/registry_0.txt"
 "$py" "$tool" learn "$state" "$dist" "$E2E_ARTEFACTS/driver_0.txt" \
     "$E2E_ARTEFACTS/registry_0.txt" || e2e_fail "after the normal end"
@@ -69,7 +77,6 @@ for i in $(seq 1 "$kills"); do
     "$py" "$tool" kill "$APP_UNIX_PID" "$dist" "$i" >>"$E2E_ARTEFACTS/kills.txt" ||
         e2e_fail "kill $i"
     wait_app_end 30
-    wait "$E2E_APP_PID" 2>/dev/null || true
     stop_driver
     # The registry is read every fifth time: each read starts a Wine program.
     dump=-
