@@ -31,6 +31,25 @@ unsigned Next()
     return (g_state >> 8) & 0xFFFFFF;
 }
 
+// The utility's main window: the top-level window of its title that holds the
+// macro page (the tray's balloon shows the same title).
+HWND FindMain()
+{
+    HWND found = nullptr;
+    ::EnumWindows(
+        [](HWND window, LPARAM out) -> BOOL {
+            wchar_t title[64] = {};
+            ::GetWindowTextW(window, title, 64);
+            if (std::wcscmp(title, L"Orvek K47 Gaming Mouse Driver") != 0 ||
+                !::FindWindowExW(window, nullptr, nullptr, L"Orvek_Macro"))
+                return TRUE;
+            *reinterpret_cast<HWND*>(out) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 bool Send(HWND window, UINT msg, WPARAM wp, LPARAM lp, DWORD_PTR* result = nullptr)
 {
     DWORD_PTR ignored = 0;
@@ -42,7 +61,7 @@ bool Send(HWND window, UINT msg, WPARAM wp, LPARAM lp, DWORD_PTR* result = nullp
 
 int main(int argc, char** argv)
 {
-    HWND main = ::FindWindowW(nullptr, L"Orvek K47 Gaming Mouse Driver");
+    HWND main = FindMain();
     if (argc == 2 && std::strcmp(argv[1], "exit") == 0)
         return main && ::PostMessageW(main, WM_COMMAND, kCmdExit, 0) ? 0 : 1;
     if (argc < 3)

@@ -6,8 +6,8 @@
       writes a library of one macro of game 21 and starts the state file
   save_kill.py kill PID FOLDER SEED
       kills PID (SIGKILL, as a task manager's end of the process) either the
-      moment one of the program's replacement files (*.tmp) changes, or at a
-      random time; prints what it did
+      moment a saved file or its replacement (*.tmp) changes, or at a random
+      time; prints what it did
   save_kill.py check STATE FOLDER DRIVER_OUT REGISTRY_DUMP
       checks every saved file and registry value against the contents the
       program may have written: the one before the kill or a new one whole;
@@ -76,9 +76,15 @@ def temp_files(folder):
         glob.glob(os.path.join(folder, "Profile", "*.tmp"))
 
 
+def saved_files(folder):
+    """The saved files and their replacements: a save changes one of them."""
+    return temp_files(folder) + [os.path.join(folder, "Macro.cfg")] + \
+        glob.glob(os.path.join(folder, "Profile", "*.cfg"))
+
+
 def signature(folder):
     sig = {}
-    for path in temp_files(folder):
+    for path in saved_files(folder):
         try:
             st = os.stat(path)
             sig[path] = (st.st_ino, st.st_size, st.st_mtime_ns)
@@ -92,9 +98,10 @@ def kill(pid, folder, seed_value):
     start = time.monotonic()
     pick = rng.random()
     if pick < 0.6:
-        # The moment a replacement file is made or grows, give or take 2 ms:
-        # inside the write, its flush or the rename. Now and then a later save
-        # than the first, and now and then the profile's.
+        # The moment a saved file or its replacement is made, grows or is
+        # replaced, give or take 2 ms: inside the write, its flush or the
+        # rename. Now and then a later save than the first, and now and then
+        # the profile's.
         only_profile = pick < 0.2
         wanted = 1 + rng.randrange(3)
         before = signature(folder)

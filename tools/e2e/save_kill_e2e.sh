@@ -4,8 +4,8 @@
 # macro library (repeat counts typed into the macro page), the statistics
 # (clicks counted, then a suspend announced) and the current profile (restore
 # defaults, an apply). Each kill is a SIGKILL of the program's process, as
-# ending it from the task manager would be; half of them land the moment a
-# replacement file is written. After each kill every file must hold its old or
+# ending it from the task manager would be; six in ten land the moment a saved
+# file or its replacement changes. After each kill every file must hold its old or
 # a new content whole, and the next start must come up on it. A normal end
 # first shows that the last edit is written when the program ends.
 #
