@@ -87,6 +87,8 @@ CK47MouseDriverDlg::CK47MouseDriverDlg(const Services& services)
 
 CK47MouseDriverDlg::~CK47MouseDriverDlg()
 {
+    // An end that did not pass through the close still writes the macros.
+    FinishMacroSaves();
     if (g_pMainDlg == this)
         g_pMainDlg = nullptr;
     if (m_hIcon)
@@ -116,6 +118,12 @@ BOOL CK47MouseDriverDlg::OnInitDialog()
     if (m_services.applyPointerSettings)
         m_pMouseSettings = std::make_unique<WinMouseSettings>(m_hWnd);
     LoadMacroFile();
+    // Macro saves are written on a worker; what goes wrong is told here.
+    StartMacroSaveWorker([window = m_hWnd](const SaveResult& result) {
+        if (result.error != win::kSuccess || result.wasMissing)
+            ::PostMessageW(window, WM_MACRO_SAVED, WPARAM(std::uint32_t(result.error)),
+                           result.wasMissing ? 1 : 0);
+    });
     Layout();
     AddTrayIcon();
     InitProfileList(*this);
@@ -397,8 +405,13 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         return TRUE;
     case WM_ENDSESSION:
         // The system may end the process without destroying the pages.
-        if (wp)
+        if (wp) {
             SaveStatisticsNow();
+            FinishMacroSaves();
+        }
+        return 0;
+    case WM_MACRO_SAVED:
+        ReportMacroSave(MacroFilePath(), SaveResult{std::int32_t(wp), lp != 0});
         return 0;
     case WM_POWERBROADCAST:
         if (wp == PBT_APMSUSPEND)
@@ -877,6 +890,8 @@ void CK47MouseDriverDlg::OnClose()
     g_ForwardKeys = 0;
     g_ForwardMouse = 0;
     RemoveHooks();
+    // The last macro edits reach the disk before the program ends.
+    FinishMacroSaves();
     DestroyWindow();
 }
 

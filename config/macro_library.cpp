@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "config/app_folder.h"
-#include "config/clock.h"
 #include "config/file_image.h"
 #include "config/file_messages.h"
 #include "config/lang_text.h"
@@ -18,16 +18,16 @@ namespace k47 {
 
 namespace {
 
-constexpr std::uint32_t kSavePauseMs = 100;
-
 bool IsMissing(std::int32_t error)
 {
     return error == win::kFileNotFound || error == win::kPathNotFound;
 }
 
-std::int32_t WriteTable(const Text& path)
+// The worker while it runs; touched only on the user-interface thread.
+std::unique_ptr<CoalescingSaver>& SaveWorker()
 {
-    return WriteFileImage(*ProcessSeams().files, path, g_MacroTable, sizeof g_MacroTable);
+    static std::unique_ptr<CoalescingSaver> worker;
+    return worker;
 }
 
 } // namespace
@@ -55,32 +55,68 @@ bool LoadMacroFile()
     return false;
 }
 
+SaveResult WriteMacroFile(IFileSystem& files, TextView path, const void* table, std::size_t size)
+{
+    SaveResult result;
+    {
+        File existing(files);
+        result.error = existing.Open(path, FileAccess::ReadWriteExisting);
+    }
+    // A file that exists but cannot be opened for writing is left alone.
+    result.wasMissing = IsMissing(result.error);
+    if (result.error == win::kSuccess || result.wasMissing)
+        result.error = WriteFileImage(files, path, table, size);
+    return result;
+}
+
+void ReportMacroSave(TextView path, const SaveResult& result)
+{
+    IMessageBox& messages = *ProcessSeams().messages;
+    if (result.wasMissing)
+        messages.ShowPlatformMessage(FormatWithText(kMissingPathText, path), kInfoCaption);
+    if (result.error == win::kSuccess)
+        return;
+    if (result.wasMissing && result.error == win::kAccessDenied)
+        messages.ShowInfoMessage(kNoPermissionText, 0);
+    else
+        messages.ShowInfoMessage(FormatWithText(kWriteFailedText, path), 0);
+}
+
 bool SaveMacroFile()
 {
-    const Text path = MacroFilePath();
-    IMessageBox& messages = *ProcessSeams().messages;
-    std::int32_t rc;
-    {
-        File existing(*ProcessSeams().files);
-        rc = existing.Open(path, FileAccess::ReadWriteExisting);
-    }
-    if (rc == win::kSuccess) {
-        IClock& clock = *ProcessSeams().clock;
-        clock.Sleep(kSavePauseMs);
-        rc = WriteTable(path);
-        clock.Sleep(kSavePauseMs);
-    } else if (IsMissing(rc)) {
-        messages.ShowPlatformMessage(FormatWithText(kMissingPathText, path), kInfoCaption);
-        rc = WriteTable(path);
-        if (rc == win::kAccessDenied) {
-            messages.ShowInfoMessage(kNoPermissionText, 0);
-            return false;
-        }
-    }
-    if (rc == win::kSuccess)
+    if (const auto& worker = SaveWorker()) {
+        worker->Submit(g_MacroTable, sizeof g_MacroTable);
         return true;
-    messages.ShowInfoMessage(FormatWithText(kWriteFailedText, path), 0);
-    return false;
+    }
+    const Text path = MacroFilePath();
+    const SaveResult result =
+        WriteMacroFile(*ProcessSeams().files, path, g_MacroTable, sizeof g_MacroTable);
+    ReportMacroSave(path, result);
+    return result.error == win::kSuccess;
+}
+
+void StartMacroSaveWorker(CoalescingSaver::Reporter report, SaveTiming timing)
+{
+    FinishMacroSaves();
+    // The path is fixed for the run; the worker writes with the seams of now.
+    SaveWorker() = std::make_unique<CoalescingSaver>(
+        *ProcessSeams().clock, timing,
+        [files = ProcessSeams().files,
+         path = MacroFilePath()](const std::vector<std::uint8_t>& data) {
+            return WriteMacroFile(*files, path, data.data(), data.size());
+        },
+        std::move(report));
+}
+
+bool FinishMacroSaves()
+{
+    std::unique_ptr<CoalescingSaver> worker = std::move(SaveWorker());
+    if (!worker)
+        return true;
+    const SaveResult result = worker->Flush();
+    worker.reset();
+    ReportMacroSave(MacroFilePath(), result);
+    return result.error == win::kSuccess;
 }
 
 bool StoreMacro(const BuiltMacro* macro, const std::vector<std::uint32_t>& events)

@@ -2,16 +2,21 @@
 #pragma once
 // The macro library on disk: "Macro.cfg" in the application folder holds
 // g_MacroTable byte for byte and is rewritten in full after every change.
-// Files go through ProcessSeams().files, pauses through .clock and messages
-// through .messages; everything runs on the user-interface thread.
+// Files go through ProcessSeams().files, time through .clock and messages
+// through .messages. The table lives on the user-interface thread; once the
+// save worker runs, its writes happen on that worker from a copy.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "config/built_macro.h"
+#include "config/coalescing_saver.h"
 #include "config/text.h"
 
 namespace k47 {
+
+class IFileSystem;
 
 // g_AppFolder + "Macro.cfg".
 Text MacroFilePath();
@@ -22,12 +27,34 @@ Text MacroFilePath();
 // False unless the table holds the file.
 bool LoadMacroFile();
 
-// Writes the whole table to the file, between two pauses of 100 ms, replacing
-// the file in one step. A missing file is reported first and then created.
-// The platform message box is owned by the main window. True when the file
-// matches the table; otherwise the file keeps its old content, a message says
-// so, and the table keeps the change for the next save.
+// A burst of edits is written once, when the edits pause, at the latest two
+// seconds after the first of them.
+constexpr SaveTiming kMacroSaveTiming{400, 2000};
+
+// Writes size bytes of the table as the whole file at path, replacing it in
+// one step: the file holds its old content or the new one, never a part.
+// Runs on any thread.
+SaveResult WriteMacroFile(IFileSystem& files, TextView path, const void* table, std::size_t size);
+
+// Tells the user what a write of the file came to: a file that was missing
+// (the platform message box, owned by the main window), then a failure. The
+// table keeps the change for the next save. Nothing for a plain success.
+void ReportMacroSave(TextView path, const SaveResult& result);
+
+// Saves the whole table. While the save worker runs, the table is copied and
+// the write happens on the worker (failures come to its reporter); otherwise
+// it is written and reported at once. True unless a write at once failed.
 bool SaveMacroFile();
+
+// Moves the saves of the table off the calling thread (see above). report runs
+// on the worker after each write and is handed to ReportMacroSave on the
+// user-interface thread.
+void StartMacroSaveWorker(CoalescingSaver::Reporter report, SaveTiming timing = kMacroSaveTiming);
+
+// Writes what the worker still holds, waits for it, reports a failure and
+// stops the worker; later saves are written at once. Called when the program
+// ends, whichever way. True when the file holds the table's last save.
+bool FinishMacroSaves();
 
 // Puts a built macro and its first EventCount words of events into the slot
 // of its Id, or into the first slot whose Tag is 0, then saves. Refused (false,

@@ -49,6 +49,9 @@ constexpr std::uint32_t WM_EDIT_CHANGED = kWmUser + 1026;
 constexpr std::uint32_t WM_SHOW_HINT = kWmUser + 1029;
 // Support page -> main window; reset to the defaults and transfer.
 constexpr std::uint32_t WM_RESTORE_DEFAULTS = kWmUser + 1030;
+// Macro save worker -> main window; a write of "Macro.cfg" has something to
+// tell: wParam the error code, lParam 1 when the file was missing before.
+constexpr std::uint32_t WM_MACRO_SAVED = kWmUser + 1040;
 // Progress bar -> parent after a drag on it; wParam the position, lParam the
 // control ID. No window acts on it.
 constexpr std::uint32_t WM_PROGRESS_DRAGGED = kWmUser + 80;

@@ -101,6 +101,18 @@ TEST(FileImage, WriteReplacesTheWholeFile)
     EXPECT_EQ(files.OpenHandles(), 0u);
 }
 
+TEST(FileImage, ReplacementLeftByAKilledSaveIsWrittenOver)
+{
+    MemoryFileSystem files;
+    files.Put(kPath, Pattern(3000, 1));
+    // A save killed part-way left a longer replacement behind.
+    files.Put(ReplacementPath(kPath), Pattern(9000, 2));
+    const auto fresh = Pattern(4000, 3);
+    EXPECT_EQ(WriteFileImage(files, kPath, fresh.data(), fresh.size()), win::kSuccess);
+    EXPECT_EQ(*files.Contents(kPath), fresh);
+    EXPECT_FALSE(files.Exists(ReplacementPath(kPath)));
+}
+
 TEST(FileImage, FailedWriteLeavesTheTargetAsItWas)
 {
     struct Case {

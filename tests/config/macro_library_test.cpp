@@ -110,13 +110,13 @@ TEST_F(MacroLibraryTest, FileThatCannotBeReadLeavesTheTableEmpty)
     }
 }
 
-TEST_F(MacroLibraryTest, SaveRewritesTheWholeFileBetweenPauses)
+TEST_F(MacroLibraryTest, SaveRewritesTheWholeFileWithoutPauses)
 {
     files.Put(kMacroFile, std::vector<std::uint8_t>(100, 1));
     g_MacroTable[499].Name[39] = u'z';
     EXPECT_TRUE(SaveMacroFile());
     EXPECT_EQ(OnDisk(), Table());
-    EXPECT_EQ(clock.Sleeps(), (std::vector<std::uint32_t>{100, 100}));
+    EXPECT_TRUE(clock.Sleeps().empty());
     EXPECT_FALSE(files.Exists(ReplacementPath(kMacroFile)));
     EXPECT_TRUE(messages.Boxes().empty());
 }
@@ -171,6 +171,54 @@ TEST_F(MacroLibraryTest, FailedSaveKeepsTheFileAndSaysSo)
         EXPECT_FALSE(disk.Exists(ReplacementPath(kMacroFile)));
         EXPECT_EQ(g_MacroTable[0].Size, 120u); // the table keeps the change
     }
+}
+
+TEST_F(MacroLibraryTest, WorkerWritesABurstOnceWhenTheProgramEnds)
+{
+    const std::vector<std::uint8_t> old(kFileSize, 0x33);
+    files.Put(kMacroFile, old);
+    std::vector<std::int32_t> reported;
+    // The fake clock stands still: only the end of the program writes.
+    StartMacroSaveWorker([&](const SaveResult& r) { reported.push_back(r.error); });
+    for (std::uint32_t repeat : {7u, 70u, 700u, 7000u, 65533u}) {
+        Built built = Make(0x15000001, 3);
+        built.head.Repeat = repeat;
+        ASSERT_TRUE(Store(built));
+    }
+    ASSERT_TRUE(Store(Make(0x15000002, 1)));
+    DeleteMacro(0x15000002);
+    EXPECT_EQ(files.ChangeCount(kMacroFile), 0);
+
+    EXPECT_TRUE(FinishMacroSaves());
+    EXPECT_EQ(files.ChangeCount(kMacroFile), 1);
+    EXPECT_EQ(OnDisk(), Table());
+    EXPECT_EQ(g_MacroTable[0].Repeat, 65533u);
+    EXPECT_TRUE(reported.empty());
+    EXPECT_TRUE(messages.Boxes().empty());
+    EXPECT_TRUE(clock.Sleeps().empty());
+
+    // Once the worker has ended, saves are written at once again.
+    g_MacroTable[0].Repeat = 9;
+    EXPECT_TRUE(SaveMacroFile());
+    EXPECT_EQ(OnDisk(), Table());
+}
+
+TEST_F(MacroLibraryTest, WorkerFailureAtTheEndIsShownAndTheFileKept)
+{
+    const std::vector<std::uint8_t> old(kFileSize, 0x33);
+    files.Put(kMacroFile, old);
+    StartMacroSaveWorker([](const SaveResult&) { ADD_FAILURE() << "reported twice"; });
+    ASSERT_TRUE(Store(Make(0x15000001, 3)));
+    files.FailWritesAfter(100000, win::kDiskFull);
+    EXPECT_FALSE(FinishMacroSaves());
+    EXPECT_EQ(OnDisk(), old);
+    EXPECT_FALSE(files.Exists(ReplacementPath(kMacroFile)));
+    EXPECT_EQ(Shown(), std::vector<Text>{FormatWithText(kWriteFailedText, kMacroFile)});
+    // The worker's own failures reach the same message.
+    ReportMacroSave(kMacroFile, SaveResult{win::kAccessDenied, true});
+    EXPECT_EQ(Shown().size(), 3u);
+    EXPECT_EQ(Shown()[1], FormatWithText(kMissingPathText, kMacroFile));
+    EXPECT_EQ(Shown()[2], kNoPermissionText);
 }
 
 TEST_F(MacroLibraryTest, BadBuiltMacrosAreRefused)
