@@ -32,6 +32,7 @@
 #include "framework/msg.h"
 #include "framework/wide_text.h"
 #include "geometry/layout.h"
+#include "pages/model/settings_hold.h"
 #include "pages/model/version_texts.h"
 #include "resources/resource_ids.h"
 
@@ -310,7 +311,11 @@ void CK47MouseDriverDlg::StartTransfer(bool show)
     context.expectReconnect = &m_bExpectReconnect;
     context.mouseSettings = m_pMouseSettings.get();
     m_bTransferRunning = true;
-    RunTransfer(context, show);
+    {
+        // The pages leave the settings alone while the worker reads them.
+        TransferHold hold;
+        RunTransfer(context, show);
+    }
     m_bTransferRunning = false;
 }
 
@@ -839,6 +844,9 @@ LRESULT CK47MouseDriverDlg::OnSettingFailed()
 
 LRESULT CK47MouseDriverDlg::OnRestoreDefaults()
 {
+    // The running transfer reads the settings; the defaults wait for none.
+    if (SettingsHeldByTransfer())
+        return 1;
     FillDefaults();
     std::memset(g_ButtonMacroIds, 0, sizeof(g_ButtonMacroIds));
     RefreshPages();

@@ -183,6 +183,7 @@ void CMainSetDlg::RefreshFromSettings()
             ShowMark(m_btnRate[r], true);
     }
     Invalidate(false);
+    SettingsShown();
 }
 
 void CMainSetDlg::ShowWheelChoice(bool oneScreen)
@@ -215,7 +216,11 @@ void CMainSetDlg::OnEditChanged(HWND box)
     WheelLinesFromBox();
     // While one screen is chosen the box only keeps the line count: a
     // refresh that fills it in must not turn one screen into lines.
-    if (box == m_editWheelLines.GetSafeHwnd() && !m_btnOneScreen.GetCheck())
+    // The box also reports the numbers the page puts in it (the "1" it is
+    // built with, every refresh); those come late and are no change of the
+    // user's, so they write nothing before the first refresh or during a
+    // transfer.
+    if (box == m_editWheelLines.GetSafeHwnd() && !m_btnOneScreen.GetCheck() && MayWriteSettings())
         g_WheelScrollLines = static_cast<std::int32_t>(m_nWheelLines);
 }
 
@@ -302,7 +307,7 @@ bool CMainSetDlg::OnCommand(WPARAM wp, LPARAM lp)
     // user meant one more step.
     const bool spin = from == m_btnSpinUp.GetSafeHwnd() || from == m_btnSpinDown.GetSafeHwnd();
     const UINT code = CommandCode(wp);
-    if (from && (code == BN_CLICKED || (spin && code == BN_DOUBLECLICKED)))
+    if (from && (code == BN_CLICKED || (spin && code == BN_DOUBLECLICKED)) && MayWriteSettings())
         OnPerformanceCommand(from);
     CloseOutsideMenu();
     for (int i = 0; from && i < 7; ++i) {
@@ -406,7 +411,8 @@ LRESULT CMainSetDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
             return CSkinPage::WndProc(msg, wp, lp);
         }
         if (msg == WM_SLIDER_POS) {
-            ApplySliderPos(g_Settings, static_cast<unsigned>(lp), static_cast<int>(wp));
+            if (MayWriteSettings())
+                ApplySliderPos(g_Settings, static_cast<unsigned>(lp), static_cast<int>(wp));
             return 1;
         }
         if (msg == WM_EDIT_CHANGED) {
