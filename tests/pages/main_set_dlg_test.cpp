@@ -197,10 +197,10 @@ TEST_F(MainSetDlgTest, NothingWritesTheSettingsWhileATransferHoldsThem)
         Page().WheelLinesBox().SetWindowText(L"12");
         harness.Post(WM_SLIDER_POS, 17, 2560);
         harness.Post(WM_SLIDER_POS, 100, 2562);
-        for (HWND button : {Page().RateButton(0).GetSafeHwnd(), Page().DpiBox(0).GetSafeHwnd(),
-                            Page().PrecisionBox().GetSafeHwnd(),
-                            Page().OneScreenChoice().GetSafeHwnd(),
-                            Page().SpinUpButton().GetSafeHwnd()})
+        for (HWND button :
+             {Page().RateButton(0).GetSafeHwnd(), Page().DpiBox(0).GetSafeHwnd(),
+              Page().PrecisionBox().GetSafeHwnd(), Page().OneScreenChoice().GetSafeHwnd(),
+              Page().SpinUpButton().GetSafeHwnd()})
             Page().SendMessage(WM_COMMAND, MAKEWPARAM(0, BN_CLICKED),
                                reinterpret_cast<LPARAM>(button));
         PumpThroughPreTranslate();

@@ -37,8 +37,8 @@ SettingsImage Patterned(std::uint8_t seed)
     for (std::size_t i = 0; i < sizeof(image); ++i)
         p[i] = std::uint8_t(seed + i * 7);
     image.Magic = kSettingsMagic;
-    const std::int32_t types[kButtonCount] = {kTypeClick, kTypeCombo,   kTypeMacro,    kTypeAdvanced,
-                                              kTypeDisable, 65, kTypeScrollDown};
+    const std::int32_t types[kButtonCount] = {
+        kTypeClick, kTypeCombo, kTypeMacro, kTypeAdvanced, kTypeDisable, 65, kTypeScrollDown};
     for (std::size_t b = 0; b < kButtonCount; ++b) {
         ButtonSetting& button = image.Buttons[b];
         button.nType = types[b];
