@@ -369,6 +369,14 @@ record_keys() {
     xdotool keydown "$2"; sleep 0.15; xdotool keyup "$2"; sleep 0.15
     click_record
 }
+# new_macro_at ROW NAME: as new_macro, for a list that holds ROW macros already.
+new_macro_at() {
+    click_new_macro
+    wait_page_pixel "rename_box_$1" 223 $((98 + 18 * $1)) is_light
+    xdotool key ctrl+a
+    xdotool type --delay 40 "$2"
+    xdotool key Return
+}
 # repeat_to N: the repeat box set to N by the keyboard, which stores the
 # macro whose events the page shows.
 repeat_to() {
@@ -391,13 +399,13 @@ expect_shapes() {
 # the list's selection however it moves, and every macro keeps its events.
 run_keys() {
     open_macro_page
-    new_macro Alpha
+    new_macro_at 0 Alpha
     record_keys a b
     wait_slot 0 ' Alpha press:41 '
-    new_macro Bravo
+    new_macro_at 1 Bravo
     record_keys c d
     wait_slot 1 ' Bravo press:43 '
-    new_macro Charlie
+    new_macro_at 2 Charlie
     record_keys e f
     wait_slot 2 ' Charlie press:45 '
     expect_shapes "$ALPHA" "$BRAVO" "$CHARLIE"
