@@ -110,6 +110,30 @@ TEST_F(LedSetDlgTest, BuildsEveryControlAtItsRectangle)
     EXPECT_EQ(Page().CustomColourButton().GetColor(), RGB(255, 0, 0));
 }
 
+// Built while the mouse is slow to open, the page writes nothing before it
+// first shows the settings.
+TEST(LedSetDlgStartTest, ChangesBeforeTheFirstRefreshWriteNoSettings)
+{
+    const SettingsImage saved = g_Settings;
+    g_LightColour = 0x00F927;
+    g_LightCustom = 0;
+    g_LightPreset = 5;
+    g_LightBrightness = 4;
+    const SettingsImage before = g_Settings;
+    {
+        PageHarness<CLedSetDlg> harness;
+        harness.Post(WM_SLIDER_POS, 9, kBrightnessSliderId);
+        harness.page.ColourBox(Channel::Red).SetWindowText(L"7");
+        PumpThroughPreTranslate();
+        EXPECT_EQ(std::memcmp(&g_Settings, &before, sizeof(before)), 0);
+        harness.page.RefreshFromSettings();
+        PumpThroughPreTranslate();
+        EXPECT_EQ(std::memcmp(&g_Settings, &before, sizeof(before)), 0);
+        EXPECT_EQ(harness.page.ColourBox(Channel::Red).GetWindowText(), L"39");
+    }
+    g_Settings = saved;
+}
+
 // "Restore defaults" refreshes the page and starts the transfer at once: the
 // boxes' reports of their new numbers arrive during the progress dialog's
 // loop and write nothing, nor does anything else then.
