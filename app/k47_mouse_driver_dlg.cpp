@@ -844,7 +844,8 @@ LRESULT CK47MouseDriverDlg::OnSettingFailed()
 
 LRESULT CK47MouseDriverDlg::OnRestoreDefaults()
 {
-    // The running transfer reads the settings; the defaults wait for none.
+    // A transfer reads the settings now: defaults put in under it would be
+    // sent in part and saved whole.
     if (SettingsHeldByTransfer())
         return 1;
     FillDefaults();
