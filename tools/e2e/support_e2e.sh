@@ -350,6 +350,9 @@ PY
     wheel=$(/usr/bin/python3 -c 'import struct, sys; print(struct.unpack_from("<i", open(sys.argv[1], "rb").read(), 22120)[0])' "$FILES/slow.cfg")
     [ "$wheel" = 7 ] || e2e_fail "the wheel setting is $wheel after the slow start, not 7"
     cmp "$FILES/seven_lines.cfg" "$FILES/slow.cfg" || e2e_fail "the slow start changed the settings"
+    # The button page shows the seven lines.
+    e2e_click_on "$MAIN" main.tab.buttons
+    wait_face buttons_tab main.tab.buttons is_golden 15
 }
 
 # --- restore defaults --------------------------------------------------------
