@@ -33,6 +33,7 @@
 #include "framework/msg.h"
 #include "framework/wide_text.h"
 #include "geometry/layout.h"
+#include "pages/model/settings_hold.h"
 #include "pages/model/version_texts.h"
 #include "resources/resource_ids.h"
 
@@ -316,7 +317,11 @@ void CK47MouseDriverDlg::StartTransfer(bool show)
     context.expectReconnect = &m_bExpectReconnect;
     context.mouseSettings = m_pMouseSettings.get();
     m_bTransferRunning = true;
-    RunTransfer(context, show);
+    {
+        // The pages leave the settings alone while the worker reads them.
+        TransferHold hold;
+        RunTransfer(context, show);
+    }
     m_bTransferRunning = false;
 }
 
@@ -855,6 +860,10 @@ LRESULT CK47MouseDriverDlg::OnSettingFailed()
 
 LRESULT CK47MouseDriverDlg::OnRestoreDefaults()
 {
+    // A transfer reads the settings now: defaults put in under it would be
+    // sent in part and saved whole.
+    if (SettingsHeldByTransfer())
+        return 1;
     FillDefaults();
     std::memset(g_ButtonMacroIds, 0, sizeof(g_ButtonMacroIds));
     RefreshPages();

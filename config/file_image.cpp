@@ -84,4 +84,48 @@ std::int32_t WriteFileImage(IFileSystem& files, TextView path, const void* data,
     return rc;
 }
 
+namespace {
+
+// How many fresh names a user's replacement tries before it gives up.
+constexpr unsigned kUserReplacementTries = 16;
+
+} // namespace
+
+Text UserReplacementPath(TextView path, std::uint32_t seed, unsigned k)
+{
+    // Steps of an odd multiplier give a different number for every k.
+    std::uint32_t n = seed + k * 0x9E3779B1u;
+    char16_t digits[8];
+    for (int i = 7; i >= 0; --i) {
+        digits[i] = u"0123456789ABCDEF"[n & 0xF];
+        n >>= 4;
+    }
+    return Text(path) + u"." + Text(digits, 8) + u".k47tmp";
+}
+
+std::int32_t WriteUserFileImage(IFileSystem& files, TextView path, const void* data,
+                                std::size_t size, std::uint32_t seed)
+{
+    std::int32_t rc = win::kFileExists;
+    for (unsigned k = 0; k < kUserReplacementTries && rc == win::kFileExists; ++k) {
+        const Text temp = UserReplacementPath(path, seed, k);
+        {
+            File file(files);
+            // Only a name no file holds: an existing file is not ours to write.
+            rc = file.Open(temp, FileAccess::CreateNew);
+            if (rc != win::kSuccess)
+                continue;
+            rc = WriteAll(file, static_cast<const std::uint8_t*>(data), size);
+            if (rc == win::kSuccess)
+                rc = file.Flush();
+        }
+        if (rc == win::kSuccess)
+            rc = files.Replace(temp, path);
+        if (rc != win::kSuccess)
+            files.Remove(temp);
+        return rc;
+    }
+    return rc;
+}
+
 } // namespace k47

@@ -33,4 +33,16 @@ Text ReplacementPath(TextView path);
 // that stops without one.
 std::int32_t WriteFileImage(IFileSystem& files, TextView path, const void* data, std::size_t size);
 
+// The k-th name WriteUserFileImage tries for the replacement of path: path
+// with a dot, eight hexadecimal digits made from seed and k, and ".k47tmp".
+Text UserReplacementPath(TextView path, std::uint32_t seed, unsigned k);
+
+// As WriteFileImage, for a file the user named in a folder of the user's:
+// the replacement is created only as a new file, under the first of a few
+// names beside path (UserReplacementPath) that no file holds yet, so no file
+// but path and the replacement itself is ever opened, written or removed.
+// win::kFileExists when every name is taken.
+std::int32_t WriteUserFileImage(IFileSystem& files, TextView path, const void* data,
+                                std::size_t size, std::uint32_t seed);
+
 } // namespace k47

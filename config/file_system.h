@@ -20,6 +20,7 @@ enum class FileAccess {
     ReadExisting,      // read; the file must exist (OPEN_EXISTING)
     ReadWriteExisting, // read and write; the file must exist, nothing is truncated
     CreateReadWrite,   // read and write; created, or truncated when it exists (CREATE_ALWAYS)
+    CreateNew,         // read and write; created, win::kFileExists when it exists (CREATE_NEW)
 };
 
 class IFileSystem {

@@ -17,6 +17,7 @@ constexpr std::int32_t kWriteFault = 29;
 constexpr std::int32_t kReadFault = 30;
 constexpr std::int32_t kGenFailure = 31;
 constexpr std::int32_t kSharingViolation = 32;
+constexpr std::int32_t kFileExists = 80;
 constexpr std::int32_t kDiskFull = 112;
 constexpr std::int32_t kInsufficientBuffer = 122;
 constexpr std::int32_t kAlreadyExists = 183;

@@ -183,6 +183,7 @@ void CMainSetDlg::RefreshFromSettings()
             ShowMark(m_btnRate[r], true);
     }
     Invalidate(false);
+    SettingsShown();
 }
 
 void CMainSetDlg::ShowWheelChoice(bool oneScreen)
@@ -215,7 +216,11 @@ void CMainSetDlg::OnEditChanged(HWND box)
     WheelLinesFromBox();
     // While one screen is chosen the box only keeps the line count: a
     // refresh that fills it in must not turn one screen into lines.
-    if (box == m_editWheelLines.GetSafeHwnd() && !m_btnOneScreen.GetCheck())
+    // The box also reports the numbers the page puts in it (the "1" it is
+    // built with, every refresh); those come late and are no change of the
+    // user's, so they write nothing before the first refresh or during a
+    // transfer.
+    if (box == m_editWheelLines.GetSafeHwnd() && !m_btnOneScreen.GetCheck() && MayWriteSettings())
         g_WheelScrollLines = static_cast<std::int32_t>(m_nWheelLines);
 }
 
@@ -298,7 +303,7 @@ void CMainSetDlg::ShowTabMark(int button)
 bool CMainSetDlg::OnCommand(WPARAM wp, LPARAM lp)
 {
     HWND from = CommandWindow(lp);
-    if (from && CommandCode(wp) == BN_CLICKED)
+    if (from && CommandCode(wp) == BN_CLICKED && MayWriteSettings())
         OnPerformanceCommand(from);
     CloseOutsideMenu();
     for (int i = 0; from && i < 7; ++i) {
@@ -402,7 +407,8 @@ LRESULT CMainSetDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
             return CSkinPage::WndProc(msg, wp, lp);
         }
         if (msg == WM_SLIDER_POS) {
-            ApplySliderPos(g_Settings, static_cast<unsigned>(lp), static_cast<int>(wp));
+            if (MayWriteSettings())
+                ApplySliderPos(g_Settings, static_cast<unsigned>(lp), static_cast<int>(wp));
             return 1;
         }
         if (msg == WM_EDIT_CHANGED) {

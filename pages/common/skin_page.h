@@ -29,8 +29,18 @@ public:
     void SetServices(const Services* services) { m_pServices = services; }
     const Services& GetServices() const { return Need(m_pServices); }
 
+protected:
+    // Whether a change the page's controls report may write the settings:
+    // only once the page has shown them (a control reports the text it is
+    // built with too, and on a slow start that report comes before the first
+    // refresh) and while no transfer reads them.
+    bool MayWriteSettings() const;
+    // The page has shown the settings; its RefreshFromSettings says so.
+    void SettingsShown() { m_bSettingsShown = true; }
+
 private:
     const Services* m_pServices = nullptr;
+    bool m_bSettingsShown = false;
 };
 
 } // namespace k47

@@ -108,6 +108,7 @@ void CLedSetDlg::RefreshFromSettings()
     RefreshLighting();
     FillColourBoxes();
     RedrawControls();
+    SettingsShown();
 }
 
 void CLedSetDlg::RefreshLighting()
@@ -162,7 +163,7 @@ void CLedSetDlg::MoveColourSliders()
 bool CLedSetDlg::OnCommand(WPARAM wp, LPARAM lp)
 {
     HWND source = CommandWindow(lp);
-    if (!source || CommandCode(wp) != BN_CLICKED)
+    if (!source || CommandCode(wp) != BN_CLICKED || !MayWriteSettings())
         return CSkinPage::OnCommand(wp, lp);
     bool ours = true;
     if (source == m_btnCustom.GetSafeHwnd())
@@ -197,6 +198,8 @@ bool CLedSetDlg::OnCommand(WPARAM wp, LPARAM lp)
 
 void CLedSetDlg::OnSliderPos(int v, unsigned id)
 {
+    if (!MayWriteSettings())
+        return;
     switch (ApplySliderMove(g_Settings, id, v)) {
     case SliderEffect::Colour: {
         Channel c{};
@@ -228,7 +231,9 @@ void CLedSetDlg::OnEditChanged(HWND box)
         // The box keeps itself in 0-255; the exchange holds to it all the same.
         m_nColour[c] = value < 0 ? 0 : value > kColourMax ? kColourMax : value;
     }
-    for (int c = 0; c < 3; ++c) {
+    // The boxes also report the numbers a refresh puts in them; those come
+    // late, after "Restore defaults" during the transfer, and write nothing.
+    for (int c = 0; c < 3 && MayWriteSettings(); ++c) {
         if (box != m_editColour[c].GetSafeHwnd())
             continue;
         const auto channel = static_cast<Channel>(c);
@@ -251,7 +256,7 @@ void CLedSetDlg::OnWheelPick(POINT pt)
         CSelectObject keep(mem, picture);
         colour = ::GetPixel(mem, pt.x, pt.y);
     }
-    if (colour == CLR_INVALID)
+    if (colour == CLR_INVALID || !MayWriteSettings())
         return;
     ApplyWheelPick(g_Settings, colour);
     m_nColour[0] = GetRValue(colour);

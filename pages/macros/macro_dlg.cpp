@@ -18,6 +18,7 @@
 #include "pages/macros/macro_layout.h"
 #include "pages/model/game_menu_texts.h"
 #include "pages/model/macro_builder.h"
+#include "pages/model/settings_hold.h"
 #include "resources/resource_ids.h"
 
 #include <array>
@@ -479,13 +480,18 @@ void CMacroDlg::OnDeleteMacro()
     m_nSelectedMacro = -1;
 }
 
-void CMacroDlg::OnMacroClick(WPARAM id, LPARAM index)
+void CMacroDlg::OnMacroClick(WPARAM id, LPARAM)
 {
-    if (id != kMacroListId || index == m_nSelectedMacro)
+    // The list names the entry under the pointer, which is not the one
+    // selected after a key, a letter or the wheel: the page follows the
+    // selection itself, so the events shown are always those of the macro
+    // the edits are stored into.
+    const int selected = m_MacroList.GetCurSel();
+    if (id != kMacroListId || selected == m_nSelectedMacro)
         return;
     if (m_bRecording)
         StopRecording();
-    m_nSelectedMacro = m_MacroList.GetCurSel();
+    m_nSelectedMacro = selected;
     if (m_nSelectedMacro >= 0)
         ShowMacroEvents(MacroIdAt(m_nSelectedMacro));
     else
@@ -553,6 +559,10 @@ void CMacroDlg::OnGamePicked(LPARAM item)
 
 void CMacroDlg::OnRepeatTimer()
 {
+    // A correction stores the macro; a transfer may be reading the table.
+    // The next tick corrects it.
+    if (SettingsHeldByTransfer())
+        return;
     if (const std::optional<Text> text = RepeatBoxCorrection(FromWide(RepeatText().c_str())))
         SetRepeatText(WideText(*text).c_str());
 }

@@ -2,6 +2,7 @@
 #include "pages/support/support_dlg.h"
 
 #include "config/app_folder.h"
+#include "config/clock.h"
 #include "config/message_box.h"
 #include "config/seams.h"
 #include "config/settings_image.h"
@@ -191,7 +192,9 @@ void CSupportDlg::Export()
     const std::wstring path = ChooseFileToSave(options);
     if (path.empty() || !*alive)
         return;
-    const ProfileFileResult result = ExportProfileFile(files, FromWide(path.c_str()), g_Settings);
+    // The tick count varies the name of the replacement file beside the export.
+    const ProfileFileResult result = ExportProfileFile(files, FromWide(path.c_str()), g_Settings,
+                                                       Need(ProcessSeams().clock).TickCount());
     messages.ShowPlatformMessage(result.message, kProfileFileCaption);
 }
 

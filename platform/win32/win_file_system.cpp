@@ -33,6 +33,8 @@ std::int32_t WinFileSystem::Open(TextView path, FileAccess access, FileHandle& f
     }
     if (access == FileAccess::CreateReadWrite)
         disposition = CREATE_ALWAYS;
+    else if (access == FileAccess::CreateNew)
+        disposition = CREATE_NEW;
     HANDLE handle = ::CreateFileW(WideText(path).c_str(), desired, share, nullptr, disposition,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)

@@ -44,11 +44,14 @@ std::int32_t MemoryFileSystem::Open(TextView path, FileAccess access, FileHandle
         return win::kPathNotFound;
     const bool exists = m_files.count(folded) != 0;
     const bool write = access != FileAccess::ReadExisting;
-    if (access != FileAccess::CreateReadWrite && !exists)
+    const bool create = access == FileAccess::CreateReadWrite || access == FileAccess::CreateNew;
+    if (!create && !exists)
         return win::kFileNotFound;
+    if (access == FileAccess::CreateNew && exists)
+        return win::kFileExists;
     if (write && (m_readOnly.count(folded) || (!exists && WriteDenied(folded))))
         return win::kAccessDenied;
-    if (access == FileAccess::CreateReadWrite) {
+    if (create) {
         m_files[folded].clear();
         ++m_changes[folded];
     }

@@ -4,10 +4,12 @@
 #include "pages/lighting/led_set_dlg.h"
 
 #include "framework/msg.h"
+#include "pages/model/settings_hold.h"
 #include "pages/page_harness.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace k47 {
@@ -106,6 +108,55 @@ TEST_F(LedSetDlgTest, BuildsEveryControlAtItsRectangle)
     EXPECT_EQ(Page().FrequencySlider().GetPos(), 3);
     EXPECT_EQ(BoxText(Channel::Red), L"255");
     EXPECT_EQ(Page().CustomColourButton().GetColor(), RGB(255, 0, 0));
+}
+
+// Built while the mouse is slow to open, the page writes nothing before it
+// first shows the settings.
+TEST(LedSetDlgStartTest, ChangesBeforeTheFirstRefreshWriteNoSettings)
+{
+    const SettingsImage saved = g_Settings;
+    g_LightColour = 0x00F927;
+    g_LightCustom = 0;
+    g_LightPreset = 5;
+    g_LightBrightness = 4;
+    const SettingsImage before = g_Settings;
+    {
+        PageHarness<CLedSetDlg> harness;
+        harness.Post(WM_SLIDER_POS, 9, kBrightnessSliderId);
+        harness.page.ColourBox(Channel::Red).SetWindowText(L"7");
+        PumpThroughPreTranslate();
+        EXPECT_EQ(std::memcmp(&g_Settings, &before, sizeof(before)), 0);
+        harness.page.RefreshFromSettings();
+        PumpThroughPreTranslate();
+        EXPECT_EQ(std::memcmp(&g_Settings, &before, sizeof(before)), 0);
+        EXPECT_EQ(harness.page.ColourBox(Channel::Red).GetWindowText(), L"39");
+    }
+    g_Settings = saved;
+}
+
+// "Restore defaults" refreshes the page and starts the transfer at once: the
+// boxes' reports of their new numbers arrive during the progress dialog's
+// loop and write nothing, nor does anything else then.
+TEST_F(LedSetDlgTest, NothingWritesTheSettingsWhileATransferHoldsThem)
+{
+    g_LightColour = 0x00F927;
+    g_LightCustom = 0;
+    g_LightPreset = 5;
+    const SettingsImage before = g_Settings;
+    {
+        TransferHold hold;
+        Page().RefreshFromSettings();
+        Type(Channel::Red, L"128");
+        harness.Post(WM_SLIDER_POS, 9, kBrightnessSliderId);
+        harness.Post(WM_SLIDER_POS, 40, 770);
+        Page().SendMessage(WM_COMMAND, MAKEWPARAM(0, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(Page().Swatch(2).GetSafeHwnd()));
+        PumpThroughPreTranslate();
+        EXPECT_EQ(std::memcmp(&g_Settings, &before, sizeof(before)), 0);
+        EXPECT_EQ(BoxText(Channel::Green), L"249");
+    }
+    Type(Channel::Red, L"128");
+    EXPECT_EQ(g_LightColour, 0x00F980u);
 }
 
 TEST_F(LedSetDlgTest, SwatchFiveThenTheGreenSlider)

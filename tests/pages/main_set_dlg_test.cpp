@@ -12,10 +12,12 @@
 #include "framework/msg.h"
 #include "pages/key_panel/setting_dlg.h"
 #include "pages/model/button_assignment.h"
+#include "pages/model/settings_hold.h"
 #include "pages/page_harness.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -154,6 +156,58 @@ TEST_F(MainSetDlgTest, OneScreenRefreshShowsOneLineAndKeepsOneScreen)
     EXPECT_FALSE(::IsWindowEnabled(Page().SpinUpButton()));
     // The box's own change report does not undo the choice.
     EXPECT_EQ(g_WheelScrollLines, -1);
+}
+
+// The page built while the mouse is slow to open: the wheel box reports the
+// "1" it is built with before the settings are first shown; that report, and
+// anything else before the first refresh, leaves the settings alone.
+TEST(MainSetDlgStartTest, ChangesBeforeTheFirstRefreshWriteNoSettings)
+{
+    const SettingsImage saved = g_Settings;
+    for (const std::int32_t lines : {7, -1}) {
+        SCOPED_TRACE(lines);
+        g_WheelScrollLines = lines;
+        g_PointerSpeed = 12;
+        {
+            PageHarness<CMainSetDlg> harness;
+            EXPECT_EQ(harness.page.WheelLinesBox().GetWindowText(), L"1");
+            harness.Post(WM_SLIDER_POS, 3, 2560);
+            EXPECT_EQ(g_WheelScrollLines, lines);
+            EXPECT_EQ(g_PointerSpeed, 12);
+
+            harness.page.RefreshFromSettings();
+            PumpThroughPreTranslate();
+            EXPECT_EQ(harness.page.WheelLinesBox().GetWindowText(), lines == 7 ? L"7" : L"1");
+            EXPECT_EQ(g_WheelScrollLines, lines);
+            // From now on a change is the user's.
+            harness.Post(WM_SLIDER_POS, 3, 2560);
+            EXPECT_EQ(g_PointerSpeed, 3);
+        }
+    }
+    g_Settings = saved;
+}
+
+TEST_F(MainSetDlgTest, NothingWritesTheSettingsWhileATransferHoldsThem)
+{
+    const SettingsImage before = g_Settings;
+    {
+        TransferHold hold;
+        // What reaches the page during the progress dialog's loop: the box's
+        // report of a refresh, slider moves, commands.
+        Page().WheelLinesBox().SetWindowText(L"12");
+        harness.Post(WM_SLIDER_POS, 17, 2560);
+        harness.Post(WM_SLIDER_POS, 100, 2562);
+        for (HWND button :
+             {Page().RateButton(0).GetSafeHwnd(), Page().DpiBox(0).GetSafeHwnd(),
+              Page().PrecisionBox().GetSafeHwnd(), Page().OneScreenChoice().GetSafeHwnd(),
+              Page().SpinUpButton().GetSafeHwnd()})
+            Page().SendMessage(WM_COMMAND, MAKEWPARAM(0, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(button));
+        PumpThroughPreTranslate();
+        EXPECT_EQ(std::memcmp(&g_Settings, &before, sizeof(before)), 0);
+    }
+    harness.Post(WM_SLIDER_POS, 17, 2560);
+    EXPECT_EQ(g_PointerSpeed, 17);
 }
 
 TEST_F(MainSetDlgTest, DpiBoxesKeepOneToThreeLevels)

@@ -121,5 +121,29 @@ TEST_F(WinFileSystemTest, FailedReplacementKeepsTheTargetWhole)
     EXPECT_NE(::GetFileAttributesW(Wide(sub).c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
 }
 
+// An export into a folder of the user's: the replacement is only ever a new
+// file, so a file of the user's under a name it could take stays as it was.
+TEST_F(WinFileSystemTest, UserFileReplacementCreatesOnlyNewFiles)
+{
+    constexpr std::uint32_t kSeed = 0x00C0FFEE;
+    const Text path = PathOf(u"Mine.cfg");
+    const Text taken = UserReplacementPath(path, kSeed, 0);
+    const Text next = UserReplacementPath(path, kSeed, 1);
+    created.push_back(taken);
+    created.push_back(next);
+    const std::vector<std::uint8_t> users(40, 0x55), fresh(300, 0x66);
+    ASSERT_EQ(WriteFileImage(files, ReplacementPath(path), users.data(), users.size()),
+              ERROR_SUCCESS);
+    ASSERT_EQ(WriteFileImage(files, taken, users.data(), users.size()), ERROR_SUCCESS);
+
+    FileHandle file = 0;
+    EXPECT_EQ(files.Open(taken, FileAccess::CreateNew, file), ERROR_FILE_EXISTS);
+    ASSERT_EQ(WriteUserFileImage(files, path, fresh.data(), fresh.size(), kSeed), ERROR_SUCCESS);
+    EXPECT_EQ(ReadAll(path), fresh);
+    EXPECT_EQ(ReadAll(ReplacementPath(path)), users);
+    EXPECT_EQ(ReadAll(taken), users);
+    EXPECT_EQ(::GetFileAttributesW(Wide(next).c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 } // namespace
 } // namespace k47

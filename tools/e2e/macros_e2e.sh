@@ -6,7 +6,7 @@
 # what reached the mouse once the macro is on a button.
 #
 # Usage: macros_e2e.sh CASE DIST_DIR ARTEFACT_DIR
-# CASE: record editor chinese
+# CASE: record editor keys chinese
 set -euo pipefail
 source "$(dirname "$0")/app_lib.sh"
 
@@ -402,6 +402,94 @@ run_editor() {
     xdotool search --onlyvisible --name '^OrvekK470InfoDlg$' >/dev/null 2>&1 &&
         e2e_fail "a message for a macro no button uses"
     e2e_shot deleted
+}
+
+# record_keys K1 K2: a recording of two keys pressed and released in turn.
+record_keys() {
+    click_record
+    wait_recording
+    xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; sleep 0.15
+    xdotool keydown "$2"; sleep 0.15; xdotool keyup "$2"; sleep 0.15
+    click_record
+}
+# new_macro_at ROW NAME: as new_macro, for a list that holds ROW macros already.
+new_macro_at() {
+    click_new_macro
+    wait_page_pixel "rename_box_$1" 223 $((98 + 18 * $1)) is_light
+    xdotool key ctrl+a
+    xdotool type --delay 40 "$2"
+    xdotool key Return
+}
+# repeat_to N: the repeat box set to N by the keyboard, which stores the
+# macro whose events the page shows.
+repeat_to() {
+    page_click 872 95
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 60 "$1"
+}
+# The events of slot N with every pause written as pause:T, and its name.
+named_shape() { echo "$(slot "$1" | cut -d' ' -f4) $(shape "$1")"; }
+ALPHA="Alpha press:41 pause:T release:41 pause:T press:42 pause:T release:42"
+BRAVO="Bravo press:43 pause:T release:43 pause:T press:44 pause:T release:44"
+CHARLIE="Charlie press:45 pause:T release:45 pause:T press:46 pause:T release:46"
+expect_shapes() {
+    [ "$(named_shape 0)" = "$1" ] || e2e_fail "slot 0 is $(slot 0)"
+    [ "$(named_shape 1)" = "$2" ] || e2e_fail "slot 1 is $(slot 1)"
+    [ "$(named_shape 2)" = "$3" ] || e2e_fail "slot 2 is $(slot 2)"
+}
+
+# The macro chosen with the keyboard is the macro edited: the page follows
+# the list's selection however it moves, and every macro keeps its events.
+run_keys() {
+    open_macro_page
+    new_macro_at 0 Alpha
+    record_keys a b
+    wait_slot 0 ' Alpha press:41 '
+    new_macro_at 1 Bravo
+    record_keys c d
+    wait_slot 1 ' Bravo press:43 '
+    new_macro_at 2 Charlie
+    record_keys e f
+    wait_slot 2 ' Charlie press:45 '
+    expect_shapes "$ALPHA" "$BRAVO" "$CHARLIE"
+
+    # A click on Alpha, then Down: Bravo's repeat count, Bravo's events.
+    click_macro 0
+    xdotool key Down
+    e2e_shot down_to_bravo
+    repeat_to 5
+    wait_slot 1 '^[0-9A-F]+ 5 7 Bravo '
+    expect_shapes "$ALPHA" "$BRAVO" "$CHARLIE"
+
+    # End from Bravo: Charlie.
+    click_macro 1
+    xdotool key End
+    repeat_to 6
+    wait_slot 2 '^[0-9A-F]+ 6 7 Charlie '
+    # Home from Charlie: Alpha.
+    click_macro 2
+    xdotool key Home
+    repeat_to 7
+    wait_slot 0 '^[0-9A-F]+ 7 7 Alpha '
+    # The letter c from Alpha: Charlie.
+    click_macro 0
+    xdotool key c
+    repeat_to 8
+    wait_slot 2 '^[0-9A-F]+ 8 7 Charlie '
+    # The wheel over the list moves no selection: Alpha stays the one edited.
+    click_macro 0
+    xdotool click 5 click 4
+    repeat_to 9
+    wait_slot 0 '^[0-9A-F]+ 9 7 Alpha '
+    expect_shapes "$ALPHA" "$BRAVO" "$CHARLIE"
+
+    # Up from Charlie, then a recording: it goes into Bravo.
+    click_macro 2
+    xdotool key Up
+    record_keys g h
+    wait_slot 1 ' Bravo press:47 '
+    e2e_shot recorded_into_bravo
+    expect_shapes "$ALPHA" "Bravo press:47 pause:T release:47 pause:T press:48 pause:T release:48" "$CHARLIE"
 }
 
 run_chinese() {

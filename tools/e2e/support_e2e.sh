@@ -213,16 +213,73 @@ DOC=/software/k47/update.xml
 
 magic() { printf '\x10\x02\x80\x80'; }
 
+# profile_variant SOURCE DEST PYTHON: DEST is SOURCE changed by the Python
+# lines, which see the bytes as `data` and the helpers button(i) (a record's
+# offset) and pack(fmt, offset, value).
+profile_variant() {
+    /usr/bin/python3 - "$1" "$2" "$3" <<'PY'
+import struct, sys
+data = bytearray(open(sys.argv[1], "rb").read())
+def button(i):
+    return 4 + 3144 * i
+def pack(fmt, offset, value):
+    struct.pack_into(fmt, data, offset, value)
+exec(sys.argv[3])
+open(sys.argv[2], "wb").write(bytes(data))
+PY
+}
+# A profile of its own: the magic, then a pattern over every byte, with
+# button records the pages could have written (a Click, a combination, a
+# macro, an advanced action, Disable key, Copy, Scroll down), each text
+# ended by a zero in its last unit.
+own_profile() {
+    { magic; /usr/bin/python3 -c 'import sys; sys.stdout.buffer.write(bytes((i * 7 + 3) & 255 for i in range(22120)))'; } \
+        >"$FILES/pattern.cfg"
+    profile_variant "$FILES/pattern.cfg" "$1" '
+for i, t in enumerate([1, 5, 6, 19, 121, 65, 22]):
+    pack("<i", button(i), t)
+    pack("<H", button(i) + 20 + 518, 0)
+    pack("<H", button(i) + 544 + 518, 0)
+'
+}
+# settings_are FILE: an export of the current settings equals FILE.
+settings_are() {
+    rm -f "$FILES/now.cfg"
+    export_file "$FILES/now.cfg" "export_$2"
+    cmp "$1" "$FILES/now.cfg" || e2e_fail "the settings changed: $2"
+}
+
+# Files cut short or foreign are refused and change nothing: the settings
+# stay the defaults, which the next apply sends (the left button clicks).
 run_import_magic() {
     language 02000000
     open_support
     import -window "$MAIN" "$E2E_ARTEFACTS/support_page.png"
+    local start=$dist/Profile/Profile1.cfg
     { magic; printf 'ABCDEF'; } >"$FILES/ten.cfg"
-    import_file "$FILES/ten.cfg" import_success
-    # The settings now hold the ten bytes and zeros: an export shows them.
-    export_file "$FILES/out.cfg" export_success
-    { magic; printf 'ABCDEF'; head -c $((22124 - 10)) /dev/zero; } >"$FILES/want.cfg"
-    cmp "$FILES/want.cfg" "$FILES/out.cfg" || e2e_fail "imported settings are not the file and zeros"
+    import_file "$FILES/ten.cfg" import_ten
+    settings_are "$start" after_ten
+    head -c 22123 "$start" >"$FILES/short.cfg"
+    import_file "$FILES/short.cfg" import_short
+    local name change
+    while IFS='|' read -r name change; do
+        profile_variant "$start" "$FILES/$name.cfg" "$change"
+        import_file "$FILES/$name.cfg" "import_$name"
+    done <<'CASES'
+type_3|pack("<i", button(2), 3)
+type_0|pack("<i", button(6), 0)
+name_unended|data[button(1) + 544:button(1) + 1064] = "n".encode("utf-16-le") * 260
+target_unended|data[button(3) + 20:button(3) + 540] = "t".encode("utf-16-le") * 260
+no_click|pack("<i", button(0), 4)
+CASES
+    settings_are "$start" after_foreign
+    # The same file whole and untouched is taken.
+    cp "$start" "$FILES/whole.cfg"
+    import_file "$FILES/whole.cfg" import_whole
+    e2e_click_on "$MAIN" main.apply
+    e2e_wait_trace '"buttons"' 60
+    grep '"buttons"' "$TRACE" | tail -n1 | grep -qi '"buttons":\["0x00F00001","0x00F10001","0x00F20001"' ||
+        e2e_fail "button table: $(grep '"buttons"' "$TRACE" | tail -n1)"
 }
 
 run_import_foreign() {
@@ -238,17 +295,64 @@ run_import_foreign() {
 run_roundtrip() {
     language 02000000
     open_support
-    # A profile of its own: the magic, then a pattern over every byte.
-    { magic; /usr/bin/python3 -c 'import sys; sys.stdout.buffer.write(bytes((i * 7 + 3) & 255 for i in range(22120)))'; } \
-        >"$FILES/mine.cfg"
+    own_profile "$FILES/mine.cfg"
     import_file "$FILES/mine.cfg" import_mine
+    # Files of the user's beside the export, one under the name the export
+    # once used for its replacement: the export leaves them alone.
+    printf 'mine, not the program'"'"'s' >"$FILES/exported.cfg.tmp"
+    cp "$FILES/exported.cfg.tmp" "$FILES/keep.tmp"
+    local before
+    before=$(ls -A "$FILES")
     export_file "$FILES/exported.cfg" export_mine
     cmp "$FILES/mine.cfg" "$FILES/exported.cfg" || e2e_fail "export differs from the import"
+    cmp "$FILES/keep.tmp" "$FILES/exported.cfg.tmp" || e2e_fail "the export wrote over the user's .tmp file"
+    # Nothing but the exported file is new in the folder.
+    [ "$(ls -A "$FILES")" = "$(printf '%s\n' $before exported.cfg | sort)" ] ||
+        e2e_fail "files beside the export: $(ls -A "$FILES" | tr '\n' ' ')"
     import_file "$FILES/exported.cfg" import_again
     export_file "$FILES/again.cfg" export_again
     cmp "$FILES/mine.cfg" "$FILES/again.cfg" || e2e_fail "the round trip changed the bytes"
-    # The export went through a replacement file, which is gone.
-    [ ! -e "$FILES/exported.cfg.tmp" ] || e2e_fail "replacement file left behind"
+}
+
+# --- a slow start -------------------------------------------------------------
+
+# The mouse in its other mode (product 0x6B01) does not open at the first
+# try: the start goes on from timers, and the pages are built long before
+# they first show the settings. What they report meanwhile (the wheel box's
+# "1") changes nothing: the settings are the profile's, byte for byte.
+run_slow_start() {
+    language 02000000
+    mkdir -p "$dist/Profile"
+    /usr/bin/python3 - "$dist/Profile/Profile1.cfg" <<'PY'
+import struct, sys
+data = bytearray(22124)
+struct.pack_into("<I", data, 0, 0x80800210)
+for i, (t, name) in enumerate([(1, "Click"), (4, "Middle"), (2, "Menu"), (8, "Forward"),
+                               (16, "Back"), (11, "Scroll up"), (22, "Scroll down")]):
+    at = 4 + 3144 * i
+    struct.pack_into("<i", data, at, t)
+    raw = name.encode("utf-16-le")
+    data[at + 544:at + 544 + len(raw)] = raw
+for k, v in enumerate([1000, 1500, 2000]):
+    struct.pack_into("<i", data, 22012 + 4 * k, v)
+# lift-off, rate, colour, custom, switch, preset, mode, precision, speed,
+# brightness, frequency, wheel: seven lines a notch.
+for off, v in [(22076, 96), (22080, 1), (22084, 0xFF), (22088, 1), (22092, 1), (22096, 0),
+               (22100, 4), (22104, 0), (22108, 10), (22112, 5), (22116, 3), (22120, 7)]:
+    struct.pack_into("<i", data, off, v)
+open(sys.argv[1], "wb").write(bytes(data))
+PY
+    cp "$dist/Profile/Profile1.cfg" "$FILES/seven_lines.cfg"
+    export K47_VIRTUAL_MOUSE_PRODUCT=6B01
+    open_support
+    export_file "$FILES/slow.cfg" export_slow
+    local wheel
+    wheel=$(/usr/bin/python3 -c 'import struct, sys; print(struct.unpack_from("<i", open(sys.argv[1], "rb").read(), 22120)[0])' "$FILES/slow.cfg")
+    [ "$wheel" = 7 ] || e2e_fail "the wheel setting is $wheel after the slow start, not 7"
+    cmp "$FILES/seven_lines.cfg" "$FILES/slow.cfg" || e2e_fail "the slow start changed the settings"
+    # The button page shows the seven lines.
+    e2e_click_on "$MAIN" main.tab.buttons
+    wait_face buttons_tab main.tab.buttons is_golden 15
 }
 
 # --- restore defaults --------------------------------------------------------
@@ -257,9 +361,9 @@ run_restore() {
     language 02000000
     open_support
     cp "$dist/Profile/Profile1.cfg" "$FILES/defaults.cfg"
-    # Settings far from the defaults first: the magic and zeros.
-    { magic; printf 'ABCDEF'; } >"$FILES/ten.cfg"
-    import_file "$FILES/ten.cfg" import_zeros
+    # Settings far from the defaults first: a profile of its own.
+    own_profile "$FILES/mine.cfg"
+    import_file "$FILES/mine.cfg" import_mine
     # Cancel sends nothing ...
     click_on_page support.restore_defaults
     expect_message restore_question question cancel
@@ -276,11 +380,11 @@ run_restore() {
     # The completion saved the defaults as profile 1: the settings after the
     # button records as the start wrote them (the records' names follow the
     # language, Chinese at the very start), and default records, not the
-    # imported zeros.
+    # imported ones.
     local end=$(($(date +%s) + 30))
     until list_saved && cmp -s <(tail -c +22013 "$FILES/defaults.cfg") \
                                <(tail -c +22013 "$dist/Profile/Profile1.cfg") &&
-          [ "$(tail -c +5 "$dist/Profile/Profile1.cfg" | head -c 6)" != ABCDEF ]; do
+          ! cmp -s <(head -c 22012 "$FILES/mine.cfg") <(head -c 22012 "$dist/Profile/Profile1.cfg"); do
         if [ "$(date +%s)" -gt "$end" ]; then
             cp "$dist/Profile/Profile1.cfg" "$FILES/profile1_after.cfg" 2>/dev/null || true
             e2e_fail "profile 1 is not saved as the defaults (list $(config_info | cut -c1-16))"
