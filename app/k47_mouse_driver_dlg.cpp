@@ -33,6 +33,7 @@
 #include "framework/wide_text.h"
 #include "geometry/layout.h"
 #include "pages/model/version_texts.h"
+#include "pages/support/off_thread_call.h"
 #include "resources/resource_ids.h"
 
 #include <array>
@@ -399,8 +400,10 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         return TRUE;
     case WM_ENDSESSION:
         // The system may end the process without destroying the pages.
-        if (wp)
+        if (wp) {
+            StopOffThreadCalls();
             SaveStatisticsNow();
+        }
         return 0;
     case WM_POWERBROADCAST:
         if (wp == PBT_APMSUSPEND)
@@ -861,6 +864,8 @@ void CK47MouseDriverDlg::OnClose()
     if (m_bClosing)
         return;
     m_bClosing = true;
+    // A download still running ends now, not at its time-out.
+    StopOffThreadCalls();
     for (UINT_PTR timer :
          {UINT_PTR(kBusPollTimer), UINT_PTR(kPresenceProbeTimer), UINT_PTR(kStartupRetryTimer),
           UINT_PTR(kArrivalRetryTimer), UINT_PTR(kReconnectWatchTimer), UINT_PTR(kHookWatchTimer),
