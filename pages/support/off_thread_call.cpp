@@ -37,7 +37,6 @@ std::set<COffThreadStop*>& Stops()
     static std::set<COffThreadStop*> stops;
     return stops;
 }
-std::atomic<bool> g_allStopped{false};
 
 // Waits for the thread while dispatching messages as the message loop does.
 // False when stop was signalled or WM_QUIT came first; WM_QUIT is posted
@@ -85,8 +84,6 @@ COffThreadStop::COffThreadStop() : m_event(::CreateEventW(nullptr, TRUE, FALSE, 
 {
     std::lock_guard<std::mutex> lock(StopsMutex());
     Stops().insert(this);
-    if (g_allStopped)
-        Stop();
 }
 
 COffThreadStop::~COffThreadStop()
@@ -134,7 +131,6 @@ void COffThreadStop::SetHook(std::function<void()> hook)
 void StopOffThreadCalls()
 {
     std::lock_guard<std::mutex> lock(StopsMutex());
-    g_allStopped = true;
     for (COffThreadStop* stop : Stops())
         stop->Stop();
 }

@@ -40,8 +40,8 @@ private:
     std::function<void()> m_hook;
 };
 
-// Stops every call running or waiting now and every later one: the session
-// ends or the program closes.
+// Stops the calls of every owner there is now: the session ends or the
+// program closes.
 void StopOffThreadCalls();
 
 // What a stopped wait does with a call still running.
