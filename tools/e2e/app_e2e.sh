@@ -174,7 +174,7 @@ PY
     # Started by the desktop's shell with the user's rights, never by the
     # elevated program itself.
     cp "$started" "$E2E_ARTEFACTS/started.txt"
-    grep -qix 'parent=explorer.exe' "$started" ||
+    tr -d '\r' <"$started" | grep -qix 'parent=explorer.exe' ||
         e2e_fail "not started through the desktop's shell: $(grep parent= "$started")"
 }
 

@@ -338,7 +338,7 @@ run_driver_newer() {
     wait_file "$started" 60
     cp "$started" "$E2E_ARTEFACTS/browser_started.txt"
     grep -q -- "$BASE/driver/K47Setup.exe" "$started" || e2e_fail "opened: $(cat "$started")"
-    grep -qix 'parent=explorer.exe' "$started" ||
+    tr -d '\r' <"$started" | grep -qix 'parent=explorer.exe' ||
         e2e_fail "not started through the desktop's shell: $(grep parent= "$started")"
     wait_requests "$DOC" 1
     still_running
