@@ -7,6 +7,7 @@
 
 #include <wininet.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -57,8 +58,11 @@ std::wstring FinalUrl(HINTERNET request)
     return std::wstring(buffer.data());
 }
 
-bool CopyBody(HINTERNET request, HANDLE file, std::uint64_t limit, const CDownloadStop& stop,
-              std::uint64_t& total)
+// Reads the whole body into memory, at most limit bytes: nothing is written
+// before it is complete, so a download stopped or cut off by the program's
+// end leaves no file behind.
+bool ReadBody(HINTERNET request, std::uint64_t limit, const CDownloadStop& stop,
+              std::vector<char>& body)
 {
     char buffer[16384];
     for (;;) {
@@ -69,13 +73,28 @@ bool CopyBody(HINTERNET request, HANDLE file, std::uint64_t limit, const CDownlo
             return false;
         if (read == 0)
             return true;
-        total += read;
-        if (total > limit)
+        if (body.size() + read > limit)
             return false;
-        DWORD written = 0;
-        if (!::WriteFile(file, buffer, read, &written, nullptr) || written != read)
-            return false;
+        body.insert(body.end(), buffer, buffer + read);
     }
+}
+
+bool WriteWhole(const std::wstring& path, const std::vector<char>& body)
+{
+    CHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
+        return false;
+    std::size_t done = 0;
+    while (done < body.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(body.size() - done, 1 << 20));
+        DWORD written = 0;
+        if (!::WriteFile(file.Get(), body.data() + done, chunk, &written, nullptr) ||
+            written != chunk)
+            return false;
+        done += written;
+    }
+    return ::FlushFileBuffers(file.Get()) != FALSE;
 }
 
 // A fresh file beside path that cannot be a file of anyone else's.
@@ -171,26 +190,21 @@ bool DownloadUrlToFile(const std::wstring& url, const std::wstring& path, std::u
     if (sized && length > limit)
         return false;
 
-    // Written beside the target and put in its place once complete.
+    std::vector<char> body;
+    if (sized)
+        body.reserve(length);
+    // A connection that ends early without an error still leaves a short body.
+    if (!ReadBody(request.Get(), limit, stop, body) || (sized && body.size() != length) ||
+        stop.Stopped())
+        return false;
+
+    // Written beside the target and put in its place in one step.
     const std::wstring temp = TemporaryBeside(path);
     if (temp.empty())
         return false;
-    std::uint64_t total = 0;
-    bool ok;
-    {
-        CHandle file(::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr));
-        ok = file && CopyBody(request.Get(), file.Get(), limit, stop, total) &&
-             ::FlushFileBuffers(file.Get());
-    }
-    // A connection that ends early without an error still leaves a short body.
-    if (ok && sized && total != length)
-        ok = false;
-    if (ok && !stop.Stopped())
-        ok = ::MoveFileExW(temp.c_str(), path.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
-    else
-        ok = false;
+    const bool ok = WriteWhole(temp, body) && !stop.Stopped() &&
+                    ::MoveFileExW(temp.c_str(), path.c_str(),
+                                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
     if (!ok)
         ::DeleteFileW(temp.c_str());
     return ok;

@@ -10,8 +10,9 @@
 
 namespace k47 {
 
-// Lets another thread end a download at once: its connection is closed and
-// it reports failure.
+// Lets another thread end a download: its connection is closed (which ends a
+// wait on the network where the system's internet library allows it) and
+// it reports failure and writes nothing, however the body then ends.
 class CDownloadStop {
 public:
     CDownloadStop() = default;
@@ -30,10 +31,10 @@ private:
 
 // Fetches url (http or https, also after redirects) into path. True only when
 // the server answered 2xx and the whole body arrived, at most limit bytes;
-// then path holds exactly the body, written under a temporary name beside it
-// and moved into place in one step. Otherwise path keeps what it held: an
-// error page (404, 500), a body over the limit, a connection cut short or a
-// stop is a failure, and the temporary file is gone.
+// then path holds exactly the body: kept in memory until complete, then
+// written under a temporary name beside it and moved into place in one step. Otherwise path keeps
+// what it held: an error page (404, 500), a body over the limit, a connection cut short or a stop
+// is a failure, and the temporary file is gone.
 bool DownloadUrlToFile(const std::wstring& url, const std::wstring& path, std::uint64_t limit,
                        CDownloadStop& stop);
 
