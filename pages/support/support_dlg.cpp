@@ -87,12 +87,16 @@ BOOL CSupportDlg::OnInitDialog()
 bool CSupportDlg::OnCommand(WPARAM wp, LPARAM lp)
 {
     const HWND from = reinterpret_cast<HWND>(lp);
+    // The page may be gone when an action returns (the program ended during it).
+    const std::shared_ptr<bool> alive = m_pAlive;
     for (SupportButton b : kSupportMatchOrder) {
         if (from && from == Button(b)) {
             Run(b);
             break;
         }
     }
+    if (!*alive)
+        return true;
     return CSkinPage::OnCommand(wp, lp);
 }
 

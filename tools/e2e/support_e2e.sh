@@ -530,11 +530,14 @@ check_stop_during_download() {
     click_on_page support.driver_update
     wait_requests "$DOC" 1
     local begin end
-    begin=$(date +%s%N)
+    # Timed from the request to end on: for "Exit", once the menu is clicked.
     "$@"
+    begin=$(date +%s%N)
     wait_app_end 20
     end=$(date +%s%N)
     echo "ended $(( (end - begin) / 1000000 )) ms after the request to end" | tee "$E2E_ARTEFACTS/end_time.txt"
+    ! grep -q 'Unhandled' "$E2E_ARTEFACTS/wine.out" 2>/dev/null ||
+        e2e_fail "the program crashed on the way out: $(grep Unhandled "$E2E_ARTEFACTS/wine.out")"
     [ "$(( (end - begin) / 1000000 ))" -le 10000 ] || e2e_fail "the download held the program"
     ! xdotool search --onlyvisible --name '^OrvekK470InfoDlg$' >/dev/null 2>&1 ||
         e2e_fail "a message was shown at the end"
