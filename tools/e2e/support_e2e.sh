@@ -544,6 +544,10 @@ check_stop_during_download() {
     ls "$NEW" | grep -v '^update.xml$' | grep -q . && e2e_fail "files left: $(ls "$NEW")" || true
 }
 run_exit_during_download() { check_stop_during_download tray_menu_pick 3 4; }
+run_endsession_during_download() {
+    check_stop_during_download end_session
+}
+end_session() { "$E2E_ROOT/tools/wine/run.sh" wineboot --end-session >/dev/null 2>&1 & }
 run_close_during_download() {
     check_stop_during_download "$E2E_ROOT/tools/wine/run.sh" taskkill /im K47MouseDriver.exe
 }
