@@ -35,6 +35,7 @@
 #include "geometry/layout.h"
 #include "pages/model/settings_hold.h"
 #include "pages/model/version_texts.h"
+#include "pages/support/off_thread_call.h"
 #include "resources/resource_ids.h"
 
 #include <array>
@@ -411,6 +412,7 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
     case WM_ENDSESSION:
         // The system may end the process without destroying the pages.
         if (wp) {
+            StopOffThreadCalls();
             SaveStatisticsNow();
             FinishMacroSaves();
         }
@@ -886,6 +888,8 @@ void CK47MouseDriverDlg::OnClose()
     if (m_bClosing)
         return;
     m_bClosing = true;
+    // A download still running ends now, not at its time-out.
+    StopOffThreadCalls();
     for (UINT_PTR timer :
          {UINT_PTR(kBusPollTimer), UINT_PTR(kPresenceProbeTimer), UINT_PTR(kStartupRetryTimer),
           UINT_PTR(kArrivalRetryTimer), UINT_PTR(kReconnectWatchTimer), UINT_PTR(kHookWatchTimer),

@@ -2,10 +2,11 @@
 #include "pages/support/off_thread_call.h"
 
 #include "framework/com_apartment.h"
-#include "framework/kernel_handle.h"
-#include "framework/message_wait.h"
+#include "framework/wnd.h"
 
+#include <atomic>
 #include <memory>
+#include <set>
 
 namespace k47 {
 
@@ -13,34 +14,149 @@ namespace {
 
 struct Job {
     std::function<bool()> call;
-    bool result = false;
+    std::atomic<bool> result{false};
 };
 
 DWORD WINAPI RunJob(void* param)
 {
-    Job& job = *static_cast<Job*>(param);
+    // The job is the worker's own: a wait that was stopped does not wait for it.
+    std::unique_ptr<std::shared_ptr<Job>> job(static_cast<std::shared_ptr<Job>*>(param));
     CComApartment apartment;
-    job.result = job.call();
+    (*job)->result = (*job)->call();
     return 0;
+}
+
+// Every owner's stop, so that the end of the program reaches them all.
+std::mutex& StopsMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+std::set<COffThreadStop*>& Stops()
+{
+    static std::set<COffThreadStop*> stops;
+    return stops;
+}
+
+// Waits for the thread while dispatching messages as the message loop does.
+// False when stop was signalled or WM_QUIT came first; WM_QUIT is posted
+// again for the loop that ends the program.
+bool WaitForCall(HANDLE thread, COffThreadStop& stop)
+{
+    const HANDLE objects[2] = {thread, stop.Event()};
+    bool quit = false;
+    WPARAM quitCode = 0;
+    bool done = false;
+    for (;;) {
+        const DWORD r =
+            ::MsgWaitForMultipleObjectsEx(2, objects, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        if (r == WAIT_OBJECT_0) {
+            done = true;
+            break;
+        }
+        if (r != WAIT_OBJECT_0 + 2)
+            break;
+        MSG msg{};
+        while (!quit && ::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                quit = true;
+                quitCode = msg.wParam;
+                break;
+            }
+            if (!CWnd::WalkPreTranslateTree(nullptr, msg)) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessageW(&msg);
+            }
+        }
+        if (quit)
+            break;
+    }
+    if (quit) {
+        stop.Stop();
+        ::PostQuitMessage(static_cast<int>(quitCode));
+    }
+    return done && !stop.Stopped();
 }
 
 } // namespace
 
-bool RunOffThread(HWND disable, std::function<bool()> call)
+COffThreadStop::COffThreadStop() : m_event(::CreateEventW(nullptr, TRUE, FALSE, nullptr))
 {
-    auto job = std::make_unique<Job>();
-    job->call = std::move(call);
-    CHandle thread(::CreateThread(nullptr, 0, RunJob, job.get(), 0, nullptr));
-    if (!thread)
+    std::lock_guard<std::mutex> lock(StopsMutex());
+    Stops().insert(this);
+}
+
+COffThreadStop::~COffThreadStop()
+{
+    std::lock_guard<std::mutex> lock(StopsMutex());
+    Stops().erase(this);
+}
+
+void COffThreadStop::Stop()
+{
+    std::function<void()> hook;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopped)
+            return;
+        m_stopped = true;
+        hook = std::move(m_hook);
+        m_hook = nullptr;
+    }
+    if (m_event)
+        ::SetEvent(m_event.Get());
+    if (hook)
+        hook();
+}
+
+bool COffThreadStop::Stopped() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_stopped;
+}
+
+void COffThreadStop::SetHook(std::function<void()> hook)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_stopped) {
+            m_hook = std::move(hook);
+            return;
+        }
+    }
+    if (hook)
+        hook();
+}
+
+void StopOffThreadCalls()
+{
+    std::lock_guard<std::mutex> lock(StopsMutex());
+    for (COffThreadStop* stop : Stops())
+        stop->Stop();
+}
+
+bool RunOffThread(HWND disable, const std::shared_ptr<COffThreadStop>& stop, OnStop onStop,
+                  std::function<bool()> call)
+{
+    if (!stop || !stop->Event() || stop->Stopped())
         return false;
+    auto job = std::make_shared<Job>();
+    job->call = std::move(call);
+    auto* owned = new std::shared_ptr<Job>(job);
+    CHandle thread(::CreateThread(nullptr, 0, RunJob, owned, 0, nullptr));
+    if (!thread) {
+        delete owned;
+        return false;
+    }
     const bool wasEnabled = disable && ::IsWindowEnabled(disable);
     if (wasEnabled)
         ::EnableWindow(disable, FALSE);
-    // The job lives until the thread that uses it has ended.
-    WaitPumpingMessages(thread.Get());
+    const bool done = WaitForCall(thread.Get(), *stop);
+    if (!done && onStop == OnStop::Finish)
+        ::WaitForSingleObject(thread.Get(), INFINITE);
     if (wasEnabled && ::IsWindow(disable))
         ::EnableWindow(disable, TRUE);
-    return job->result;
+    return done && job->result;
 }
 
 } // namespace k47

@@ -7,7 +7,6 @@
 #include "config/seams.h"
 #include "config/settings_image.h"
 #include "config/window_messages.h"
-#include "config/xml/xml_document.h"
 #include "framework/file_dialog.h"
 #include "framework/gdiplus.h"
 #include "framework/msg.h"
@@ -21,8 +20,6 @@
 
 #include <commdlg.h>
 
-#include <cstdlib>
-
 namespace k47 {
 
 namespace {
@@ -30,10 +27,12 @@ namespace {
 constexpr wchar_t kProfileFilter[] = L"CFG Files(*.cfg)|*.cfg||";
 constexpr wchar_t kProfileExtension[] = L"cfg";
 
-// Where the update server is: the default one, or the one the environment names.
+// Where the update server is: the one an administrator named in the
+// registry, or the default one.
 UpdateFiles SupportUpdateFiles()
 {
-    return MakeUpdateFiles(g_AppFolder, UpdateDocumentUrl(std::getenv(kUpdateServerVariable)));
+    return MakeUpdateFiles(g_AppFolder,
+                           UpdateDocumentUrl(ReadUpdateServer(Need(ProcessSeams().registry))));
 }
 
 } // namespace
@@ -47,11 +46,13 @@ CSupportDlg::CSupportDlg()
 CSupportDlg::~CSupportDlg()
 {
     *m_pAlive = false;
+    m_pStop->Stop();
 }
 
 void CSupportDlg::BeforeDestroy()
 {
     *m_pAlive = false;
+    m_pStop->Stop();
 }
 
 void CSupportDlg::SetFirmwareVersionText(const std::wstring& text)
@@ -87,12 +88,16 @@ BOOL CSupportDlg::OnInitDialog()
 bool CSupportDlg::OnCommand(WPARAM wp, LPARAM lp)
 {
     const HWND from = reinterpret_cast<HWND>(lp);
+    // The page may be gone when an action returns (the program ended during it).
+    const std::shared_ptr<bool> alive = m_pAlive;
     for (SupportButton b : kSupportMatchOrder) {
         if (from && from == Button(b)) {
             Run(b);
             break;
         }
     }
+    if (!*alive)
+        return true;
     return CSkinPage::OnCommand(wp, lp);
 }
 
@@ -159,8 +164,8 @@ void CSupportDlg::RestoreDefaults()
 
 void CSupportDlg::OpenWebSite()
 {
-    CSupportUpdateActions actions(m_hMainWnd, Need(ProcessSeams().messages), m_pAlive);
-    actions.OpenMaximised(FromWide(kWebSite));
+    CSupportUpdateActions actions(m_hMainWnd, Need(ProcessSeams().messages), m_pStop);
+    actions.OpenWebSite(FromWide(kWebSite));
 }
 
 void CSupportDlg::Import()
@@ -200,16 +205,16 @@ void CSupportDlg::Export()
 
 void CSupportDlg::CheckDriver()
 {
-    CSupportUpdateActions actions(m_hMainWnd, Need(ProcessSeams().messages), m_pAlive);
-    CheckDriverUpdate(actions, g_XmlDocument, SupportUpdateFiles());
+    CSupportUpdateActions actions(m_hMainWnd, Need(ProcessSeams().messages), m_pStop);
+    CheckDriverUpdate(actions, Need(ProcessSeams().files), SupportUpdateFiles());
 }
 
 void CSupportDlg::CheckFirmware()
 {
     const std::shared_ptr<bool> alive = m_pAlive;
-    CSupportUpdateActions actions(m_hMainWnd, Need(ProcessSeams().messages), m_pAlive);
+    CSupportUpdateActions actions(m_hMainWnd, Need(ProcessSeams().messages), m_pStop);
     Text address = FromWide(m_strImageAddress.c_str());
-    CheckFirmwareUpdate(actions, g_XmlDocument, Need(ProcessSeams().files), SupportUpdateFiles(),
+    CheckFirmwareUpdate(actions, Need(ProcessSeams().files), SupportUpdateFiles(),
                         FromWide(m_strFirmwareVersion.c_str()), address);
     if (*alive)
         m_strImageAddress = WideText(address);

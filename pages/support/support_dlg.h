@@ -7,6 +7,7 @@
 #include "controls/gdi_bitmap_btn.h"
 #include "pages/common/skin_page.h"
 #include "pages/model/support_buttons.h"
+#include "pages/support/off_thread_call.h"
 
 #include <array>
 #include <memory>
@@ -69,6 +70,8 @@ private:
     // False once the page is going: an action still waiting in a dialog or a
     // download then touches nothing of it.
     std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
+    // Stopped once the page is going: a download then ends at once.
+    std::shared_ptr<COffThreadStop> m_pStop = std::make_shared<COffThreadStop>();
 };
 
 } // namespace k47

@@ -1,17 +1,27 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win32/win_shell.h"
 
+#include "platform/win32/win_user_shell.h"
+
 #include <windows.h>
 
 #include <mmsystem.h>
-#include <shellapi.h>
+
+#include <string>
 
 namespace k47 {
 
 void WinShell::Open(TextView path)
 {
-    const std::wstring p(path.begin(), path.end());
-    ::ShellExecuteW(nullptr, L"open", p.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    WinUserShellRoads roads;
+    if (StartWithUserRights(roads, ShellRequest{Text(path), Text(), SW_SHOWNORMAL}) !=
+        UserStart::NotStarted)
+        return;
+    // Said on the shell's own worker, so the hooks' thread goes on answering.
+    const Text text = NotStartedText(path);
+    const std::wstring message(text.begin(), text.end());
+    ::MessageBoxW(nullptr, message.c_str(), L"Info",
+                  MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST);
 }
 
 void WinShell::PlaySoundFile(TextView path)

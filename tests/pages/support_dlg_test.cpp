@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace k47 {
@@ -148,14 +150,70 @@ TEST(RunOffThread, PumpsWhileTheCallRunsWithTheWindowDisabled)
     g_hDisabled = window;
     const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, OnTick);
     const HANDLE event = ticked.Get();
-    const bool result = RunOffThread(
-        window, [event] { return ::WaitForSingleObject(event, 10000) == WAIT_OBJECT_0; });
+    const auto stop = std::make_shared<COffThreadStop>();
+    const bool result = RunOffThread(window, stop, OnStop::Leave, [event] {
+        return ::WaitForSingleObject(event, 10000) == WAIT_OBJECT_0;
+    });
     ::KillTimer(nullptr, timer);
     EXPECT_TRUE(result);
     EXPECT_FALSE(g_bEnabledDuring);
     EXPECT_TRUE(::IsWindowEnabled(window));
-    EXPECT_FALSE(RunOffThread(window, [] { return false; }));
+    EXPECT_FALSE(RunOffThread(window, stop, OnStop::Leave, [] { return false; }));
     window.DestroyWindow();
+}
+
+// A stop ends the wait at once while the call still blocks (a download
+// waiting on the network): by the owner, by a WM_QUIT that comes meanwhile
+// (posted again for the loop that ends the program), or for every owner at
+// the end of the session. The stop's hook runs, and later calls do not start.
+TEST(RunOffThread, AStopEndsTheWaitWhileTheCallStillBlocks)
+{
+    enum class Way { Owner, Quit, Everyone };
+    for (Way way : {Way::Owner, Way::Quit, Way::Everyone}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        CTestParent window;
+        ASSERT_TRUE(window.Create());
+        const auto stop = std::make_shared<COffThreadStop>();
+        auto release = std::make_shared<CHandle>(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+        bool hooked = false;
+        stop->SetHook([&hooked] { hooked = true; });
+        const auto asker = [&] {
+            if (way == Way::Owner)
+                stop->Stop();
+            else if (way == Way::Quit)
+                ::PostQuitMessage(7);
+            else
+                StopOffThreadCalls();
+        };
+        // The stop comes from a message the wait dispatches.
+        g_hDisabled = window;
+        static std::function<void()> s_ask;
+        s_ask = asker;
+        const UINT_PTR timer =
+            ::SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) { s_ask(); });
+        const DWORD begin = ::GetTickCount();
+        const bool result = RunOffThread(window, stop, OnStop::Leave, [release] {
+            return ::WaitForSingleObject(release->Get(), 30000) == WAIT_OBJECT_0;
+        });
+        const DWORD took = ::GetTickCount() - begin;
+        ::KillTimer(nullptr, timer);
+        EXPECT_FALSE(result);
+        EXPECT_LT(took, 10000u);
+        EXPECT_TRUE(stop->Stopped());
+        EXPECT_TRUE(hooked);
+        EXPECT_TRUE(::IsWindowEnabled(window));
+        MSG msg{};
+        const bool quitAgain = ::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0;
+        EXPECT_EQ(quitAgain, way == Way::Quit);
+        if (quitAgain) {
+            EXPECT_EQ(msg.wParam, 7u);
+        }
+        bool ran = false;
+        EXPECT_FALSE(RunOffThread(window, stop, OnStop::Leave, [&ran] { return ran = true; }));
+        EXPECT_FALSE(ran);
+        ::SetEvent(release->Get());
+        window.DestroyWindow();
+    }
 }
 
 } // namespace

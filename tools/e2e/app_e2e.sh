@@ -160,6 +160,11 @@ PY
     done
     [ -f "$started" ] || e2e_fail "the side button launched nothing"
     grep -q 'k47_launch_recorder' "$started" || e2e_fail "launched: $(cat "$started")"
+    # Started by the desktop's shell with the user's rights, never by the
+    # elevated program itself.
+    cp "$started" "$E2E_ARTEFACTS/started.txt"
+    tr -d '\r' <"$started" | grep -qix 'parent=explorer.exe' ||
+        e2e_fail "not started through the desktop's shell: $(grep parent= "$started")"
 }
 
 run_second_instance() {

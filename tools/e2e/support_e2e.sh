@@ -3,8 +3,10 @@
 # End-to-end tests of the support page of K47MouseDriver under Wine with the
 # virtual K47: import and export through the platform's file dialogs,
 # restore defaults, and the update checks against an update server of the
-# test's own on 127.0.0.1 (K47_UPDATE_SERVER), with the launch recorder
-# standing in for the firmware writer and for a downloaded driver.
+# test's own on 127.0.0.1 (named by the registry value "UpdateServer"), with
+# the launch recorder standing in for the firmware writer and, as the
+# prefix's handler of http addresses, for the browser that fetches a new
+# driver.
 #
 # Usage: support_e2e.sh CASE DIST_DIR ARTEFACT_DIR LAUNCH_RECORDER_EXE
 set -euo pipefail
@@ -19,6 +21,7 @@ rm -rf "$NEW" "$FW/FwWriter.exe" "$FW/started.txt" "$FW/started.tmp"
 mkdir -p "$NEW"
 support_cleanup() {
     if [ -n "$SERVER_PID" ]; then kill "$SERVER_PID" 2>/dev/null || true; fi
+    restore_http_handler
     rm -f "$FW/FwWriter.exe" "$FW/started.txt" "$FW/started.tmp"
     rm -rf "$NEW"/*
     e2e_cleanup
@@ -154,13 +157,18 @@ export_file() {
     [ -f "$1" ] || e2e_fail "no exported file $1"
 }
 
-# The update server: python's file server over www/ on a free port, or no
-# server at all on a port that was free a moment ago.
+# The update server: a file server over www/ on a free port (holding or
+# cutting a file's answer on demand), or no server at all on a port that was
+# free a moment ago. The program finds it through the registry, as an
+# administrator names a mirror.
 WWW=$E2E_ARTEFACTS/www
 SERVER_LOG=$E2E_ARTEFACTS/server.log
+name_server() {
+    wine_reg add 'HKLM\Software\ORVEK\K47' /v UpdateServer /t REG_SZ /d "$1" /f >/dev/null
+}
 start_server() {
     mkdir -p "$WWW/software/k47"
-    /usr/bin/python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$WWW" \
+    /usr/bin/python3 -u "$(dirname "$0")/update_server.py" "$WWW" \
         >"$E2E_ARTEFACTS/server.out" 2>"$SERVER_LOG" &
     SERVER_PID=$!
     local end=$(($(date +%s) + 20)) port=""
@@ -170,13 +178,35 @@ start_server() {
         sleep 0.1
     done
     BASE=http://127.0.0.1:$port
-    export K47_UPDATE_SERVER=$BASE
+    name_server "$BASE"
 }
 no_server() {
     local port
     port=$(/usr/bin/python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
     BASE=http://127.0.0.1:$port
-    export K47_UPDATE_SERVER=$BASE
+    name_server "$BASE"
+}
+
+# The prefix's handler of http addresses becomes the launch recorder, so a
+# driver address the program opens is seen started (and by whom); the
+# prefix's own handler comes back at the end.
+HTTP_KEY='HKLM\Software\Classes\http\shell\open\command'
+HTTP_SAVED=
+use_recorder_for_http() {
+    mkdir -p "$FILES/browser"
+    cp "$recorder" "$FILES/browser/"
+    HTTP_SAVED=$(wine_reg query "$HTTP_KEY" /ve 2>/dev/null | tr -d '\r' |
+                 sed -n 's/^ *(Default) *REG_[A-Z_]* *//p' | head -n1)
+    [ -n "$HTTP_SAVED" ] || HTTP_SAVED=-
+    wine_reg add "$HTTP_KEY" /ve /t REG_SZ /d "\"$(winpath "$FILES/browser/$(basename "$recorder")")\" \"%1\"" /f >/dev/null
+}
+restore_http_handler() {
+    case "$HTTP_SAVED" in
+        "") ;;
+        -) wine_reg delete "$HTTP_KEY" /ve /f >/dev/null 2>&1 || true ;;
+        *) wine_reg add "$HTTP_KEY" /ve /t REG_SZ /d "$HTTP_SAVED" /f >/dev/null 2>&1 || true ;;
+    esac
+    HTTP_SAVED=
 }
 # update_document DRIVER FIRMWARE: the document with those "current" texts;
 # "-" leaves the section out.
@@ -184,8 +214,8 @@ update_document() {
     {
         echo '<?xml version="1.0" encoding="UTF-8"?>'
         echo '<update>'
-        [ "$1" = - ] || echo "  <driver><current>$1</current><newfile>$(winpath "$FILES/driver/K47Setup.exe")</newfile></driver>"
-        [ "$2" = - ] || echo "  <firmware><current>$2</current><newfile>$BASE/fw/OrvekGameDevice.bin</newfile></firmware>"
+        [ "$1" = - ] || echo "  <driver><current>$1</current><newfile>${DRIVER_FILE:-$BASE/driver/K47Setup.exe}</newfile></driver>"
+        [ "$2" = - ] || echo "  <firmware><current>$2</current><newfile>${IMAGE_FILE:-$BASE/fw/OrvekGameDevice.bin}</newfile></firmware>"
         echo '</update>'
     } >"$WWW/software/k47/update.xml"
 }
@@ -401,23 +431,44 @@ run_restore() {
 run_driver_newer() {
     language 02000000
     start_server
-    mkdir -p "$FILES/driver"
-    cp "$recorder" "$FILES/driver/K47Setup.exe"
+    use_recorder_for_http
     update_document 2 25
     open_support
     click_on_page support.driver_update
     expect_message driver_question question ok
-    # The new driver's address is opened: the stand-in records its start.
-    wait_file "$FILES/driver/started.txt" 60
+    # The new driver's web address is opened by the shell: the stand-in for
+    # the browser records its start, by the desktop's shell, not by the program.
+    local started=$FILES/browser/started.txt
+    wait_file "$started" 60
+    cp "$started" "$E2E_ARTEFACTS/browser_started.txt"
+    grep -q -- "$BASE/driver/K47Setup.exe" "$started" || e2e_fail "opened: $(cat "$started")"
+    tr -d '\r' <"$started" | grep -qix 'parent=explorer.exe' ||
+        e2e_fail "not started through the desktop's shell: $(grep parent= "$started")"
     wait_requests "$DOC" 1
     still_running
 }
 
-run_driver_declined() {
+# An address that is not a web address is no valid update: nothing starts.
+check_driver_refused() {
     language 02000000
     start_server
     mkdir -p "$FILES/driver"
     cp "$recorder" "$FILES/driver/K47Setup.exe"
+    DRIVER_FILE=$1 update_document 2 25
+    open_support
+    click_on_page support.driver_update
+    expect_message driver_refused information ok
+    [ ! -e "$FILES/driver/started.txt" ] || e2e_fail "the driver at $1 was started"
+    wait_requests "$DOC" 1
+    still_running
+}
+run_driver_local_path() { check_driver_refused "$(winpath "$FILES/driver/K47Setup.exe")"; }
+run_driver_file_scheme() { check_driver_refused "file:///$(winpath "$FILES/driver/K47Setup.exe")"; }
+
+run_driver_declined() {
+    language 02000000
+    start_server
+    use_recorder_for_http
     update_document -1 -1
     open_support
     # -1 counts above every version: both checks offer an update.
@@ -428,7 +479,7 @@ run_driver_declined() {
     click_on_page support.firmware_update
     expect_message firmware_minus_one question cancel
     [ "$(requests "$DOC")" = 1 ] || e2e_fail "the firmware check fetched the document again"
-    [ ! -e "$FILES/driver/started.txt" ] || e2e_fail "the driver was opened after Cancel"
+    [ ! -e "$FILES/browser/started.txt" ] || e2e_fail "the driver was opened after Cancel"
     no_writer
     still_running
 }
@@ -469,9 +520,11 @@ run_firmware_empty_image() {
     still_running
 }
 
+# An earlier check left a document and an image; no server answers now. The
+# writer never gets the image on disk: the check fetches the one the
+# document names, which fails.
 run_firmware_on_disk() {
     language 02000000
-    # An earlier check left a document and its image; no server answers now.
     no_server
     install_writer
     mkdir -p "$WWW/software/k47"
@@ -481,9 +534,126 @@ run_firmware_on_disk() {
     open_support
     click_on_page support.firmware_update
     expect_message firmware_question question ok
+    expect_message image_failed information ok
+    no_writer
+    still_running
+}
+
+# Declined once, accepted at the next check: the image is fetched then, for
+# the version the document on disk offers, and replaces an older one.
+run_firmware_declined_then_accepted() {
+    language 02000000
+    start_server
+    install_writer
+    mkdir -p "$WWW/fw"
+    printf 'OLD IMAGE' >"$NEW/OrvekGameDevice.bin"
+    head -c 65536 /dev/urandom >"$WWW/fw/OrvekGameDevice.bin"
+    update_document 1 26
+    open_support
+    click_on_page support.firmware_update
+    expect_message firmware_question question cancel
+    [ "$(requests /fw/OrvekGameDevice.bin)" = 0 ] || e2e_fail "the image was fetched after Cancel"
+    click_on_page support.firmware_update
+    expect_message firmware_question_again question ok
     wait_file "$FW/started.txt" 60
-    grep -q -- '-ORVEK' "$FW/started.txt" || e2e_fail "writer started without -ORVEK"
     wait_app_end 60
+    cmp "$WWW/fw/OrvekGameDevice.bin" "$NEW/OrvekGameDevice.bin" || e2e_fail "the writer got another image"
+    [ "$(requests "$DOC")" = 1 ] && [ "$(requests /fw/OrvekGameDevice.bin)" = 1 ] ||
+        e2e_fail "requests: $(cat "$SERVER_LOG")"
+}
+
+# A driver check leaves the document; the firmware check then offers it and
+# fetches its image, whatever image an earlier check left.
+run_firmware_after_driver_check() {
+    language 02000000
+    start_server
+    install_writer
+    mkdir -p "$WWW/fw"
+    printf 'OLD IMAGE' >"$NEW/OrvekGameDevice.bin"
+    head -c 4096 /dev/urandom >"$WWW/fw/OrvekGameDevice.bin"
+    update_document 1 26
+    open_support
+    click_on_page support.driver_update
+    expect_message driver_latest information ok
+    click_on_page support.firmware_update
+    expect_message firmware_question question ok
+    wait_file "$FW/started.txt" 60
+    wait_app_end 60
+    cmp "$WWW/fw/OrvekGameDevice.bin" "$NEW/OrvekGameDevice.bin" || e2e_fail "the writer got another image"
+}
+
+# The image's connection ends half-way: no writer, the older image stays as
+# it was, and no temporary file is left.
+run_firmware_cut_short() {
+    language 02000000
+    start_server
+    install_writer
+    mkdir -p "$WWW/fw"
+    printf 'OLD IMAGE' >"$NEW/OrvekGameDevice.bin"
+    head -c 65536 /dev/urandom >"$WWW/fw/OrvekGameDevice.bin"
+    touch "$WWW/fw/OrvekGameDevice.bin.cut"
+    update_document 1 26
+    open_support
+    click_on_page support.firmware_update
+    expect_message firmware_question question ok
+    expect_message image_failed information ok
+    no_writer
+    still_running
+    [ "$(cat "$NEW/OrvekGameDevice.bin")" = 'OLD IMAGE' ] || e2e_fail "the older image changed"
+    [ "$(ls "$NEW")" = "$(printf 'OrvekGameDevice.bin\nupdate.xml')" ] ||
+        e2e_fail "files left: $(ls "$NEW")"
+}
+
+# The environment of the user's session names no server any more: with
+# K47_UPDATE_SERVER set and no registry value, the test's server is not asked.
+run_env_ignored() {
+    language 02000000
+    start_server
+    wine_reg delete 'HKLM\Software\ORVEK\K47' /v UpdateServer /f >/dev/null
+    update_document 2 26
+    export K47_UPDATE_SERVER=$BASE
+    open_support
+    click_on_page support.driver_update
+    # The built-in server is not reachable here (or answers): any answer but
+    # the test server's offer will do.
+    local id
+    id=$(wait_message env_answer)
+    [ "$(requests "$DOC")" = 0 ] || e2e_fail "the environment redirected the update server"
+    answer_message "$id" "$(e2e_point info.ok | cut -d" " -f1)"
+    unset K47_UPDATE_SERVER
+}
+
+# "Exit" from the tray, or an outside close request, while the document's
+# connection is held open: the download ends at once and the process is gone.
+check_stop_during_download() {
+    language 02000000
+    start_server
+    update_document 2 26
+    touch "$WWW/software/k47/update.xml.hold"
+    open_support
+    click_on_page support.driver_update
+    wait_requests "$DOC" 1
+    local begin end
+    # Timed from the request to end on: for "Exit", once the menu is clicked.
+    "$@"
+    begin=$(date +%s%N)
+    wait_app_end 20
+    end=$(date +%s%N)
+    echo "ended $(( (end - begin) / 1000000 )) ms after the request to end" | tee "$E2E_ARTEFACTS/end_time.txt"
+    ! grep -q 'Unhandled' "$E2E_ARTEFACTS/wine.out" 2>/dev/null ||
+        e2e_fail "the program crashed on the way out: $(grep Unhandled "$E2E_ARTEFACTS/wine.out")"
+    [ "$(( (end - begin) / 1000000 ))" -le 10000 ] || e2e_fail "the download held the program"
+    ! xdotool search --onlyvisible --name '^OrvekK470InfoDlg$' >/dev/null 2>&1 ||
+        e2e_fail "a message was shown at the end"
+    ls "$NEW" | grep -v '^update.xml$' | grep -q . && e2e_fail "files left: $(ls "$NEW")" || true
+}
+run_exit_during_download() { check_stop_during_download tray_menu_pick 3 4; }
+run_endsession_during_download() {
+    check_stop_during_download end_session
+}
+end_session() { "$E2E_ROOT/tools/wine/run.sh" wineboot --end-session >/dev/null 2>&1 & }
+run_close_during_download() {
+    check_stop_during_download "$E2E_ROOT/tools/wine/run.sh" taskkill /im K47MouseDriver.exe
 }
 
 # latest, letters, missing: information both times, nothing started. One
