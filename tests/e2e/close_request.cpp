@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: MIT
 // Asks a running program to close the way another program does: posts
-// WM_CLOSE to the top-level window with the title given on the command line.
+// WM_CLOSE to the top-level window with the title given as the one argument.
 // Ends with 0 when the request went out, 2 when no such window exists.
 #include <windows.h>
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR title, int)
+#include <shellapi.h>
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
-    HWND target = ::FindWindowW(nullptr, title);
+    int count = 0;
+    wchar_t** args = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    if (!args || count != 2)
+        return 1;
+    HWND target = ::FindWindowW(nullptr, args[1]);
+    ::LocalFree(args);
     if (!target)
         return 2;
     return ::PostMessageW(target, WM_CLOSE, 0, 0) ? 0 : 1;

@@ -194,7 +194,7 @@ case $way in
     watchdog) limit=$((removed_at + 15 + 5 + 15)) ;;
 esac
 while kill -0 "$E2E_APP_PID" 2>/dev/null; do
-    crashed && e2e_fail "a crash dialog"
+    crashed && e2e_fail "the program crashed (winedbg or its \"Program Error\" window)"
     [ "$(date +%s)" -le "$limit" ] || e2e_fail "the program still runs $(($(date +%s) - way_at)) s after the way out"
     sleep 0.1
 done
@@ -203,7 +203,7 @@ status=0
 wait "$E2E_APP_PID" || status=$?
 E2E_APP_PID=
 [ "$status" = 0 ] || e2e_fail "the program ended with $status"
-! crashed || e2e_fail "a crash dialog after the end"
+! crashed || e2e_fail "the program crashed at its end (winedbg or its \"Program Error\" window)"
 ! grep -qi 'unhandled\|page fault' "$E2E_ARTEFACTS/wine.out" || e2e_fail "the program crashed"
 [ -z "$(prefix_processes 'K47MouseDriver\.exe')" ] || e2e_fail "a process of the program is left"
 
