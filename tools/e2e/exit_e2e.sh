@@ -144,7 +144,11 @@ open_state() {
 
 take_way() {
     case $way in
-        exit) tray_menu_pick 3 4 ;;
+        exit)
+            # A dialog without an owner opens at the screen's corner, over the
+            # tray; the user would move it aside.
+            xdotool windowraise "$(tray_window)"
+            tray_menu_pick 3 4 ;;
         close)
             "$E2E_ROOT/tools/wine/run.sh" "$close_request" "$TITLE" \
                 >"$E2E_ARTEFACTS/close_request.out" 2>&1 ||
@@ -225,7 +229,8 @@ for value in LeftClickCount MidClickCount RightClickCount ScrollUpCount ScrollDo
     [ -n "$(sts "$value")" ] || e2e_fail "statistics value $value not written"
 done
 if [ "$state" != countdown ] || [ "$way" = exit ]; then
-    [ "$(sts LeftClickCount)" != 00000000 ] || e2e_fail "the clicks of the case were not counted"
+    [ "$(sts LeftClickCount)$(sts RightClickCount)" != 0000000000000000 ] ||
+        e2e_fail "the clicks of the case were not counted"
 fi
 echo "ended $((ended_at - way_at)) s after the way out" >"$E2E_ARTEFACTS/timing.txt"
 echo "PASS exit_${state}_${way} ($((ended_at - way_at)) s)"
