@@ -21,7 +21,8 @@ app_setup "exit_${state}_${way}" "$3" "$4"
 close_request=$5
 
 # The virtual mouse is pulled out when this file appears.
-UNPLUG=$E2E_ARTEFACTS/unplug
+# An absolute path: a file dialog changes the current folder of drive Z:.
+UNPLUG=$(cd "$E2E_ARTEFACTS" && pwd)/unplug
 rm -f "$UNPLUG"
 export K47_VIRTUAL_MOUSE_UNPLUG_FILE="Z:${UNPLUG//\//\\}"
 INFO_TITLE=OrvekK470InfoDlg
