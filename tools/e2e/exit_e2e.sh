@@ -7,7 +7,8 @@
 #
 # Usage: exit_e2e.sh STATE WAY DIST_DIR ARTEFACT_DIR CLOSE_REQUEST_EXE
 #   STATE: panel panel_file panel_folder info question reset countdown
-#          progress gamemenu langmenu import export traymenu
+#          progress gamemenu langmenu import export traymenu; or second_start
+#          (a second start while the first instance ends; WAY: ending)
 #   WAY:   exit (the tray menu's "Exit"), close (WM_CLOSE from another
 #          program), unplug (the mouse pulled out), watchdog (the mouse never
 #          back from the restart of an apply)
@@ -159,6 +160,58 @@ take_way() {
         *) e2e_fail "no way out $way" ;;
     esac
 }
+
+# A second start while the first instance is ending (its mouse lost, the
+# message counting down): it waits, and once the first has gone it starts
+# anew; never two main windows, never a start that does nothing.
+run_second_start() {
+    export K47_VIRTUAL_MOUSE_VANISH_AFTER=1
+    e2e_start_app "$exe"
+    local first=$E2E_APP_PID
+    e2e_wait_window "$INFO_TITLE" 120 >/dev/null
+    e2e_wait_trace '"dir":"removed"' 30
+    local second_trace=$E2E_ARTEFACTS/second.jsonl
+    (
+        unset K47_VIRTUAL_MOUSE_VANISH_AFTER
+        export K47_VIRTUAL_MOUSE="Z:${second_trace//\//\\}"
+        exec "$E2E_ROOT/tools/wine/run.sh" "$exe" >"$E2E_ARTEFACTS/second.out" 2>&1
+    ) &
+    local second=$!
+    local end=$(($(date +%s) + 30)) shown
+    while kill -0 "$first" 2>/dev/null; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "the first instance does not end"
+        crashed && e2e_fail "the program crashed (winedbg or its \"Program Error\" window)"
+        shown=$(xdotool search --onlyvisible --name "^${TITLE}\$" 2>/dev/null | grep -c . || true)
+        [ "$shown" -le 1 ] || e2e_fail "two main windows while the first instance ends"
+        kill -0 "$second" 2>/dev/null || e2e_fail "the second start ended while the first was ending"
+        sleep 0.1
+    done
+    local status=0
+    wait "$first" || status=$?
+    [ "$status" = 0 ] || e2e_fail "the first instance ended with $status"
+    E2E_APP_PID=$second
+    # The second start goes on as the one instance, with its own mouse.
+    MAIN=$(e2e_wait_window "$TITLE" 120)
+    e2e_shot second_shown
+    [ -s "$second_trace" ] || e2e_fail "the second instance never reached its mouse"
+    "$E2E_ROOT/tools/wine/run.sh" "$close_request" "$TITLE" >"$E2E_ARTEFACTS/close_request.out" 2>&1 ||
+        e2e_fail "the close request found no window"
+    end=$(($(date +%s) + 15))
+    while kill -0 "$second" 2>/dev/null; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "the second instance does not end"
+        sleep 0.1
+    done
+    status=0
+    wait "$second" || status=$?
+    E2E_APP_PID=
+    [ "$status" = 0 ] || e2e_fail "the second instance ended with $status"
+    [ -z "$(prefix_processes 'K47MouseDriver\.exe')" ] || e2e_fail "a process of the program is left"
+    echo "PASS exit_second_start"
+}
+if [ "$state" = second_start ]; then
+    run_second_start
+    exit 0
+fi
 
 # --- the case ---------------------------------------------------------------
 
