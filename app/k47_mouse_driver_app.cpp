@@ -4,6 +4,7 @@
 #include "app/input_hooks.h"
 #include "app/k47_mouse_driver_dlg.h"
 #include "app/model/input_hooks.h"
+#include "app/model/second_start.h"
 #include "app/shell_worker.h"
 #include "config/app_folder.h"
 #include "config/language_loader.h"
@@ -22,15 +23,106 @@
 #include "platform/win32/win_shell.h"
 
 #include <commctrl.h>
+#include <tlhelp32.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace k47 {
 
 namespace {
 constexpr wchar_t kInstanceMutex[] = L"K47MouseDriver.exe";
 constexpr wchar_t kMainTitle[] = L"Orvek K47 Gaming Mouse Driver";
+
+// Asks a running instance to show its window, as a double click on its tray
+// icon does.
+WakeAnswer WakeFirstInstance(DWORD& process)
+{
+    HWND running = ::FindWindowW(nullptr, kMainTitle);
+    if (!running)
+        return WakeAnswer::NoWindow;
+    ::GetWindowThreadProcessId(running, &process);
+    // The running instance may take the foreground for the window it shows.
+    if (process)
+        ::AllowSetForegroundWindow(process);
+    DWORD_PTR shown = 0;
+    if (!::SendMessageTimeoutW(running, WM_TRAY_NOTIFY, 0, WM_LBUTTONDBLCLK, SMTO_ABORTIFHUNG,
+                               kWakeAnswerMs, &shown))
+        return WakeAnswer::NoAnswer;
+    return shown ? WakeAnswer::Shown : WakeAnswer::NotNow;
+}
+
+// The other running processes of this program, opened for waiting.
+std::vector<HANDLE> OtherInstances()
+{
+    std::vector<HANDLE> found;
+    wchar_t path[MAX_PATH] = {};
+    const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return found;
+    const wchar_t* name = path;
+    for (const wchar_t* c = path; *c; ++c)
+        if (*c == L'\\' || *c == L'/')
+            name = c + 1;
+    HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return found;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof(entry);
+    const DWORD self = ::GetCurrentProcessId();
+    for (BOOL more = ::Process32FirstW(snapshot, &entry); more;
+         more = ::Process32NextW(snapshot, &entry)) {
+        if (entry.th32ProcessID == self || ::lstrcmpiW(entry.szExeFile, name) != 0)
+            continue;
+        if (HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, entry.th32ProcessID))
+            found.push_back(process);
+        if (found.size() == MAXIMUM_WAIT_OBJECTS)
+            break;
+    }
+    ::CloseHandle(snapshot);
+    return found;
+}
+
 } // namespace
+
+bool CK47MouseDriverApp::ClaimInstance()
+{
+    const DWORD start = ::GetTickCount();
+    for (;;) {
+        SecondStartLook look;
+        m_hInstanceMutex = ::CreateMutexW(nullptr, FALSE, kInstanceMutex);
+        look.instanceExists = ::GetLastError() == ERROR_ALREADY_EXISTS;
+        DWORD process = 0;
+        std::vector<HANDLE> others;
+        if (look.instanceExists) {
+            look.wake = WakeFirstInstance(process);
+            if (look.wake != WakeAnswer::Shown)
+                others = OtherInstances();
+            look.othersRunning = !others.empty();
+        }
+        look.elapsedMs = ::GetTickCount() - start;
+        const SecondStartStep step = DecideSecondStart(look);
+        if (step == SecondStartStep::WaitForFirst) {
+            // Our handle would keep the mutex alive after the first has gone.
+            ::CloseHandle(m_hInstanceMutex);
+            m_hInstanceMutex = nullptr;
+            if (!others.empty())
+                ::WaitForMultipleObjects(static_cast<DWORD>(others.size()), others.data(), FALSE,
+                                         kFirstInstanceWaitMs);
+        }
+        for (HANDLE other : others)
+            ::CloseHandle(other);
+        switch (step) {
+        case SecondStartStep::RunAsFirst:
+            return true;
+        case SecondStartStep::EndWoken:
+        case SecondStartStep::GiveUp:
+            return false;
+        case SecondStartStep::WaitForFirst:
+            break;
+        }
+    }
+}
 
 // The process-wide services, installed for the whole run.
 struct CK47MouseDriverApp::Platform {
@@ -75,18 +167,8 @@ BOOL CK47MouseDriverApp::InitInstance()
     input.GdiplusVersion = 1;
     Gdiplus::GdiplusStartup(&m_gdiplusToken, &input, nullptr);
 
-    m_hInstanceMutex = ::CreateMutexW(nullptr, FALSE, kInstanceMutex);
-    if (::GetLastError() == ERROR_ALREADY_EXISTS) {
-        if (HWND running = ::FindWindowW(nullptr, kMainTitle)) {
-            // The running instance may take the foreground for the window it shows.
-            DWORD process = 0;
-            ::GetWindowThreadProcessId(running, &process);
-            if (process)
-                ::AllowSetForegroundWindow(process);
-            ::PostMessageW(running, WM_TRAY_NOTIFY, 0, WM_LBUTTONDBLCLK);
-        }
+    if (!ClaimInstance())
         return FALSE;
-    }
 
     wchar_t path[MAX_PATH] = {};
     const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);

@@ -25,6 +25,10 @@ public:
     int ExitInstance();
 
 private:
+    // True when this start is the one instance; otherwise the running one
+    // has been asked to show itself, or it never ended nor answered.
+    bool ClaimInstance();
+
     struct Platform;
     std::unique_ptr<CComApartment> m_pApartment;
     std::unique_ptr<Platform> m_pPlatform;

@@ -425,7 +425,7 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
             SaveStatisticsNow();
         return TRUE;
     case WM_CLOSE:
-        OnClose();
+        ExitApplication();
         return 0;
     case WM_TRAY_NOTIFY:
         return OnTrayNotify(lp);
@@ -560,8 +560,8 @@ LRESULT CK47MouseDriverDlg::OnTrayNotify(LPARAM lp)
 {
     switch (static_cast<UINT>(lp)) {
     case WM_LBUTTONDBLCLK:
-        ShowFromTray();
-        break;
+        // A second start asks so and learns whether the window came.
+        return ShowFromTray() ? 1 : 0;
     case WM_RBUTTONUP:
         ShowTrayMenu();
         break;
@@ -573,6 +573,8 @@ LRESULT CK47MouseDriverDlg::OnTrayNotify(LPARAM lp)
 
 void CK47MouseDriverDlg::ShowTrayMenu()
 {
+    if (m_bClosing)
+        return;
     CXPMenu menu;
     if (!menu.CreatePopupMenu())
         return;
@@ -591,6 +593,8 @@ void CK47MouseDriverDlg::ShowTrayMenu()
 
 void CK47MouseDriverDlg::OpenLanguageMenu()
 {
+    if (m_bClosing)
+        return;
     CloseLanguageMenu();
     const RECT button = m_btnLanguage.GetWindowRect();
     const RECT at{button.left - 4, button.bottom - kLanguageMenuRise, button.left - 4 + 1,
@@ -605,11 +609,11 @@ void CK47MouseDriverDlg::OpenLanguageMenu()
     m_pLanguageMenu = menu->GetSafeHwnd();
 }
 
-void CK47MouseDriverDlg::ShowFromTray()
+bool CK47MouseDriverDlg::ShowFromTray()
 {
     // The window shows itself once the start-up has found the mouse.
     if (m_bStarting || m_bLeaving || m_bClosing)
-        return;
+        return false;
     RefreshPages();
     // A minimised window comes back at its place, not only as a taskbar entry.
     if (::IsIconic(m_hWnd))
@@ -617,6 +621,7 @@ void CK47MouseDriverDlg::ShowFromTray()
     ::ShowWindow(m_hWnd, SW_SHOW);
     ::ShowWindow(m_hWnd, SW_SHOW);
     ::SetForegroundWindow(m_hWnd);
+    return true;
 }
 
 void CK47MouseDriverDlg::HideToTray()
@@ -630,9 +635,39 @@ void CK47MouseDriverDlg::ExitApplication()
 {
     if (m_bClosing || !m_hWnd)
         return;
-    if (CMainSetDlg* buttons = m_pages.Get<CMainSetDlg>(PageId::Buttons))
-        buttons->CloseKeyPanel();
-    PostMessage(WM_CLOSE);
+    m_bClosing = true;
+    for (UINT_PTR timer :
+         {UINT_PTR(kBusPollTimer), UINT_PTR(kPresenceProbeTimer), UINT_PTR(kStartupRetryTimer),
+          UINT_PTR(kArrivalRetryTimer), UINT_PTR(kReconnectWatchTimer), UINT_PTR(kHookWatchTimer),
+          UINT_PTR(kSettleTimer)})
+        ::KillTimer(m_hWnd, timer);
+    m_services.deviceEvents->SetEventHandler(nullptr);
+    if (m_bTrayAdded)
+        ::Shell_NotifyIconW(NIM_DELETE, &m_nid);
+    m_bTrayAdded = false;
+    ::ShowWindow(m_hWnd, SW_HIDE);
+    // A download still running ends now, not at its time-out.
+    StopOffThreadCalls();
+    // This may run inside loops of pages and dialogs (the key setting panel
+    // and its file choosers, a message, the progress dialog, a menu): they
+    // are ended first, and the pages go once every one has returned.
+    m_end.Request(m_hWnd, [this] { EndApplication(); });
+}
+
+void CK47MouseDriverDlg::EndApplication()
+{
+    CloseOutsideMenu();
+    if (HasLanguageMenu())
+        ::DestroyWindow(m_pLanguageMenu);
+    m_pLanguageMenu = nullptr;
+    // The statistics page writes its counters as it goes.
+    m_pages.DestroyPages();
+    g_ForwardKeys = 0;
+    g_ForwardMouse = 0;
+    RemoveHooks();
+    // The last macro edits reach the disk before the program ends.
+    FinishMacroSaves();
+    DestroyWindow();
 }
 
 void CK47MouseDriverDlg::CloseOutsideMenu()
@@ -740,6 +775,8 @@ LRESULT CK47MouseDriverDlg::OnMouseRemoved()
 
 void CK47MouseDriverDlg::OnTimer(WPARAM id)
 {
+    if (m_end.OnTimer(m_hWnd, id))
+        return;
     switch (id) {
     case kPresenceProbeTimer:
         PresenceProbeDue();
@@ -881,31 +918,6 @@ void CK47MouseDriverDlg::PollDeviceEvents()
     m_bPolling = true;
     m_services.deviceEvents->Poll();
     m_bPolling = false;
-}
-
-void CK47MouseDriverDlg::OnClose()
-{
-    if (m_bClosing)
-        return;
-    m_bClosing = true;
-    // A download still running ends now, not at its time-out.
-    StopOffThreadCalls();
-    for (UINT_PTR timer :
-         {UINT_PTR(kBusPollTimer), UINT_PTR(kPresenceProbeTimer), UINT_PTR(kStartupRetryTimer),
-          UINT_PTR(kArrivalRetryTimer), UINT_PTR(kReconnectWatchTimer), UINT_PTR(kHookWatchTimer),
-          UINT_PTR(kSettleTimer)})
-        ::KillTimer(m_hWnd, timer);
-    m_services.deviceEvents->SetEventHandler(nullptr);
-    if (m_bTrayAdded)
-        ::Shell_NotifyIconW(NIM_DELETE, &m_nid);
-    m_bTrayAdded = false;
-    m_pages.DestroyPages();
-    g_ForwardKeys = 0;
-    g_ForwardMouse = 0;
-    RemoveHooks();
-    // The last macro edits reach the disk before the program ends.
-    FinishMacroSaves();
-    DestroyWindow();
 }
 
 } // namespace k47

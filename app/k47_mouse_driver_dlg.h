@@ -13,6 +13,7 @@
 #include "controls/gdi_bitmap_btn.h"
 #include "controls/irr_button.h"
 #include "device/usb_driver.h"
+#include "framework/deferred_end.h"
 #include "framework/dialog.h"
 #include "framework/sync.h"
 #include "pages/buttons/main_set_dlg.h"
@@ -113,10 +114,13 @@ private:
     LRESULT OnSettingDone();
     LRESULT OnSettingFailed();
     LRESULT OnRestoreDefaults();
-    void OnClose();
     void HideToTray();
-    void ShowFromTray();
+    // False when the window cannot come now (starting or ending).
+    bool ShowFromTray();
+    // Every way out: the tray's "Exit", a close request, the lost mouse.
     void ExitApplication();
+    // The end itself, once no loop runs under it.
+    void EndApplication();
     void CloseOutsideMenu();
     void ResetApplyLook();
     void SelectProfileButton(int index);
@@ -153,6 +157,7 @@ private:
     std::unique_ptr<WinMouseSettings> m_pMouseSettings;
     bool m_bPolling = false;
     bool m_bClosing = false;
+    CDeferredEnd m_end;
     // From the window's creation until the link's tries have ended.
     bool m_bStarting = false;
     int m_nStartupTries = 0;

@@ -458,7 +458,7 @@ bool VirtualBus::WriteOutput(HidHandle handle, const std::uint8_t* data, std::ui
     std::uint32_t ordinal = ++m_outputWrites;
     bool vanish = ordinal == m_options.faults.vanishDuringOutput;
     bool stalled = Listed(ordinal, m_options.faults.stalledOutputs);
-    if (vanish || stalled || m_options.pendingWrites) {
+    if (vanish || stalled || m_options.pendingWrites || m_options.writeMs != 0) {
         m_pending.active = true;
         m_pending.handle = handle;
         m_pending.data.assign(data, data + length);
@@ -498,7 +498,7 @@ PendingWriteEnd VirtualBus::FinishPendingWrite(HidHandle handle, std::uint32_t t
         Remove(false);
         return PendingWriteEnd::Failed;
     }
-    if (write.stalled) {
+    if (write.stalled || m_options.writeMs > timeoutMs) {
         // The write never completes: the whole wait passes, then it is
         // cancelled and never reaches the firmware.
         lock.unlock();
@@ -510,6 +510,11 @@ PendingWriteEnd VirtualBus::FinishPendingWrite(HidHandle handle, std::uint32_t t
         fields.Add("error", "still pending after the wait, cancelled").Add("waited_ms", timeoutMs);
         Record(trace_dir::kOutput, false, "", write.data.data(), write.data.size(), fields);
         return PendingWriteEnd::Cancelled;
+    }
+    if (m_options.writeMs != 0) {
+        lock.unlock();
+        m_clock.Sleep(m_options.writeMs);
+        lock.lock();
     }
     m_pending = PendingWrite{};
     Update();
@@ -556,6 +561,11 @@ void VirtualBus::Poll()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         Update();
+        if (m_options.unplugRequested && m_options.unplugRequested()) {
+            m_options.unplugRequested = nullptr;
+            Remove(false);
+            m_returnPending = false;
+        }
         due.swap(m_announcements);
         handler = m_handler;
     }

@@ -84,6 +84,9 @@ struct VirtualBusOptions {
     // Every output write goes pending and completes within the wait, as an
     // overlapped write usually does; otherwise writes complete at once.
     bool pendingWrites = false;
+    // A slow device: every output write goes pending and takes this long;
+    // one that takes longer than the caller's wait is cancelled. 0: no delay.
+    std::uint32_t writeMs = 0;
     VirtualFaults faults;
     // Empty: K47Interfaces(firmware, productId).
     std::vector<VirtualInterface> interfaces;
@@ -94,6 +97,9 @@ struct VirtualBusOptions {
     std::string tracePath;
     // Trace entries kept in memory, the oldest dropped first; 0: all.
     std::size_t traceMemoryLimit = 0;
+    // Asked on every Poll until it answers true; then the mouse leaves for
+    // good, as if pulled out at that moment. Empty: never.
+    std::function<bool()> unplugRequested;
 };
 
 using BusEvent = DeviceEvent;

@@ -2,6 +2,7 @@
 #include "emu/virtual_config.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 
 namespace k47 {
@@ -173,12 +174,24 @@ VirtualMouseConfig ReadVirtualMouseConfig(const EnvLookup& getenv)
     read.Number("PRODUCT", config.bus.productId, 0, 0xFFFF, 16);
     read.Number("RECONNECT_MS", config.bus.reconnectDelayMs, 0, 600000);
     read.Flag("PENDING_WRITES", config.bus.pendingWrites);
+    read.Number("WRITE_MS", config.bus.writeMs, 0, 600000);
     read.List("FAIL_FEATURE", faults.failFeatureReports);
     read.List("STALL_OUTPUT", faults.stalledOutputs);
     read.Number("VANISH_AFTER", faults.vanishAfterCommands, 0, 0xFFFFFFFFu);
     read.Number("VANISH_DURING_OUTPUT", faults.vanishDuringOutput, 0, 0xFFFFFFFFu);
     read.Flag("NO_RECONNECT", faults.noReconnect);
     read.Flag("ABSENT", faults.absentAtStart);
+    if (const char* unplug = getenv("K47_VIRTUAL_MOUSE_UNPLUG_FILE")) {
+        // Pulled out from outside the program: the file appears.
+        const std::string path(Trim(unplug));
+        if (!path.empty())
+            config.bus.unplugRequested = [path] {
+                std::FILE* file = std::fopen(path.c_str(), "rb");
+                if (file)
+                    std::fclose(file);
+                return file != nullptr;
+            };
+    }
 
     // A foreign pointer listed before the mouse and a foreign keyboard after
     // it, as on a desktop, so that the search has something to pass over.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/dialog.h"
 
+#include "framework/modal_loop.h"
 #include "framework/msg.h"
 
 #include <exception>
@@ -17,6 +18,7 @@ INT_PTR CALLBACK CDialog::StaticDlgProc(HWND wnd, UINT msg, WPARAM, LPARAM lp)
     auto* self = reinterpret_cast<CDialog*>(lp);
     if (!self || !self->SubclassWindow(wnd))
         return TRUE;
+    const CHandlerScope running;
     try {
         const BOOL result = self->OnInitDialog();
         self->OnInitDialogDone();
@@ -40,9 +42,16 @@ bool CDialog::Create(HWND parent)
 
 INT_PTR CDialog::DoModal(HWND parent)
 {
+    // The application is ending: the dialog is not shown, as if cancelled.
+    if (ModalLoopsRefused())
+        return IDCANCEL;
     HWND owner = parent ? ::GetAncestor(parent, GA_ROOT) : nullptr;
     m_bModal = true;
     m_nResult = -1;
+    const CModalLoop loop([this] {
+        if (!m_bEnded)
+            EndDialog(IDCANCEL);
+    });
     if (!Create(owner)) {
         m_bModal = false;
         return -1;

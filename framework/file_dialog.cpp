@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "framework/file_dialog.h"
 
+#include "framework/modal_loop.h"
+
 #include <commdlg.h>
 
 #include <vector>
@@ -11,6 +13,9 @@ namespace {
 
 std::wstring Choose(const FileDialogOptions& options, bool save)
 {
+    // No dialog opens while the application ends; EndModalLoops cancels an open one.
+    if (ModalLoopsRefused())
+        return std::wstring();
     // The filter's '|' separators are the NULs the dialog reads.
     std::wstring filter = options.filter ? options.filter : L"";
     for (wchar_t& c : filter)

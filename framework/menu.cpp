@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "framework/menu.h"
 
+#include "framework/modal_loop.h"
+
 namespace k47 {
 
 bool CMenu::CreatePopupMenu()
@@ -32,7 +34,8 @@ bool CMenu::AppendMenu(UINT flags, UINT_PTR id, const void* data)
 
 UINT CMenu::TrackPopupMenu(UINT flags, int x, int y, HWND owner)
 {
-    if (!m_hMenu)
+    // No menu opens while the application ends; EndModalLoops ends an open one.
+    if (!m_hMenu || ModalLoopsRefused())
         return 0;
     return static_cast<UINT>(::TrackPopupMenuEx(m_hMenu, flags, x, y, owner, nullptr));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/wnd.h"
 
+#include "framework/modal_loop.h"
 #include "framework/msg.h"
 
 #include <exception>
@@ -179,6 +180,7 @@ LRESULT CALLBACK CWnd::SubclassProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp, UI
 LRESULT CWnd::Dispatch(UINT msg, WPARAM wp, LPARAM lp)
 {
     LRESULT result = 0;
+    const CHandlerScope running;
     // No exception may cross the window procedure: one that escapes a handler
     // ends that message with the default handling.
     try {

@@ -2,6 +2,7 @@
 #include "pages/support/off_thread_call.h"
 
 #include "framework/com_apartment.h"
+#include "framework/modal_loop.h"
 #include "framework/wnd.h"
 
 #include <atomic>
@@ -138,7 +139,8 @@ void StopOffThreadCalls()
 bool RunOffThread(HWND disable, const std::shared_ptr<COffThreadStop>& stop, OnStop onStop,
                   std::function<bool()> call)
 {
-    if (!stop || !stop->Event() || stop->Stopped())
+    // Nothing new starts once the application ends.
+    if (!stop || !stop->Event() || stop->Stopped() || ModalLoopsRefused())
         return false;
     auto job = std::make_shared<Job>();
     job->call = std::move(call);
@@ -151,7 +153,12 @@ bool RunOffThread(HWND disable, const std::shared_ptr<COffThreadStop>& stop, OnS
     const bool wasEnabled = disable && ::IsWindowEnabled(disable);
     if (wasEnabled)
         ::EnableWindow(disable, FALSE);
-    const bool done = WaitForCall(thread.Get(), *stop);
+    bool done = false;
+    {
+        // The end of the application stops the wait as it ends a dialog.
+        CModalLoop loop([&stop] { stop->Stop(); });
+        done = WaitForCall(thread.Get(), *stop);
+    }
     if (!done && onStop == OnStop::Finish)
         ::WaitForSingleObject(thread.Get(), INFINITE);
     if (wasEnabled && ::IsWindow(disable))

@@ -370,6 +370,35 @@ TEST_F(VirtualBusTest, AMouseThatDoesNotComeBackStaysAway)
     ExpectTidy(0);
 }
 
+TEST_F(VirtualBusTest, AMousePulledOutFromOutsideLeavesOnceAndForGood)
+{
+    bool pulled = false;
+    int asked = 0;
+    options.unplugRequested = [&] {
+        ++asked;
+        return pulled;
+    };
+    Start();
+    ASSERT_TRUE(link->OpenDevice());
+    bus->Poll();
+    EXPECT_TRUE(events.empty());
+    pulled = true;
+    bus->Poll();
+    ASSERT_EQ(events, std::vector<BusEvent>{BusEvent::Removed});
+    EXPECT_EQ(Lines(trace_dir::kRemoved).size(), 1u);
+    // Not asked again, and not back however long one waits.
+    const int askedBefore = asked;
+    clock.Advance(600000);
+    bus->Poll();
+    EXPECT_EQ(asked, askedBefore);
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_FALSE(bus->MillisecondsUntilNextEvent().has_value());
+    EXPECT_FALSE(Command({0x80}));
+    link->CloseDevice();
+    EXPECT_FALSE(link->OpenDevice());
+    ExpectTidy(0);
+}
+
 TEST_F(VirtualBusTest, AnInjectedFeatureFaultFailsThatReportOnly)
 {
     options.faults.failFeatureReports = {2, 4};
@@ -430,6 +459,34 @@ TEST_F(VirtualBusTest, PendingWritesCompleteWithinTheWait)
     EXPECT_EQ(link->m_dwWritten, 33u);
     EXPECT_EQ(bus->State().buttonTable[0], 1u);
     ExpectTidy(2);
+}
+
+TEST_F(VirtualBusTest, ASlowMouseTakesItsTimeForEachWrite)
+{
+    struct Case {
+        std::uint32_t writeMs;
+        std::uint32_t slept;
+        bool reachesFirmware;
+    };
+    // Two reports of 100 ms of pauses each; a write longer than the link's
+    // wait of 1500 ms is cancelled after the wait.
+    const Case cases[] = {
+        {700, 200 + 2 * 700, true}, {1500, 200 + 2 * 1500, true}, {1501, 200 + 2 * 1500, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.writeMs);
+        options.writeMs = c.writeMs;
+        Start();
+        ASSERT_TRUE(link->OpenDevice());
+        ASSERT_TRUE(Command({0x12, 0x01, 0x00, 0x40}));
+        std::uint8_t table[64] = {};
+        table[0] = 0x01;
+        clock.ClearSleeps();
+        EXPECT_TRUE(link->WriteBlocks(table, sizeof table));
+        EXPECT_EQ(clock.TotalSlept(), c.slept);
+        EXPECT_EQ(bus->State().buttonTable[0], c.reachesFirmware ? 1u : 0u);
+        link->CloseDevice();
+        ExpectTidy(0);
+    }
 }
 
 TEST_F(VirtualBusTest, AMouseThatVanishesAfterSomeCommandsFailsWhatFollows)

@@ -61,6 +61,7 @@ TEST(VirtualConfig, VariablesSetFirmwareAndFaults)
         {"K47_VIRTUAL_MOUSE_PRODUCT", "0x6b01"},
         {"K47_VIRTUAL_MOUSE_RECONNECT_MS", "2500"},
         {"K47_VIRTUAL_MOUSE_PENDING_WRITES", "yes"},
+        {"K47_VIRTUAL_MOUSE_WRITE_MS", "1400"},
         {"K47_VIRTUAL_MOUSE_FAIL_FEATURE", "3, 7"},
         {"K47_VIRTUAL_MOUSE_STALL_OUTPUT", "2"},
         {"K47_VIRTUAL_MOUSE_VANISH_AFTER", "5"},
@@ -79,6 +80,7 @@ TEST(VirtualConfig, VariablesSetFirmwareAndFaults)
     EXPECT_EQ(config.bus.productId, 0x6B01);
     EXPECT_EQ(config.bus.reconnectDelayMs, 2500u);
     EXPECT_TRUE(config.bus.pendingWrites);
+    EXPECT_EQ(config.bus.writeMs, 1400u);
     EXPECT_EQ(config.bus.faults.failFeatureReports, (std::vector<std::uint32_t>{3, 7}));
     EXPECT_EQ(config.bus.faults.stalledOutputs, (std::vector<std::uint32_t>{2}));
     EXPECT_EQ(config.bus.faults.vanishAfterCommands, 5u);
@@ -107,7 +109,7 @@ TEST(VirtualConfig, UnusableValuesAreReportedAndTheDefaultKept)
         {"K47_VIRTUAL_MOUSE_REPORT_ID", "0"},        {"K47_VIRTUAL_MOUSE_REPORT_COUNT", "4"},
         {"K47_VIRTUAL_MOUSE_PRODUCT", "6B1G"},       {"K47_VIRTUAL_MOUSE_RECONNECT_MS", "-1"},
         {"K47_VIRTUAL_MOUSE_FAIL_FEATURE", "1,x"},   {"K47_VIRTUAL_MOUSE_STALL_OUTPUT", "0"},
-        {"K47_VIRTUAL_MOUSE_NO_RECONNECT", "maybe"},
+        {"K47_VIRTUAL_MOUSE_NO_RECONNECT", "maybe"}, {"K47_VIRTUAL_MOUSE_WRITE_MS", "600001"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.variable) + "=" + c.value);
@@ -126,6 +128,22 @@ TEST(VirtualConfig, UnusableValuesAreReportedAndTheDefaultKept)
         EXPECT_TRUE(config.bus.faults.stalledOutputs.empty());
         EXPECT_FALSE(config.bus.faults.noReconnect);
     }
+}
+
+TEST(VirtualConfig, TheMouseIsPulledOutWhenTheUnplugFileAppears)
+{
+    EXPECT_FALSE(ReadVirtualMouseConfig(Environment{{{"K47_VIRTUAL_MOUSE", ""}}}.Lookup())
+                     .bus.unplugRequested);
+    const std::string path = ::testing::TempDir() + "k47_virtual_config_unplug";
+    std::remove(path.c_str());
+    Environment env{{{"K47_VIRTUAL_MOUSE", ""}, {"K47_VIRTUAL_MOUSE_UNPLUG_FILE", path}}};
+    VirtualMouseConfig config = ReadVirtualMouseConfig(env.Lookup());
+    EXPECT_TRUE(config.warnings.empty());
+    ASSERT_TRUE(config.bus.unplugRequested);
+    EXPECT_FALSE(config.bus.unplugRequested());
+    std::ofstream(path) << "now";
+    EXPECT_TRUE(config.bus.unplugRequested());
+    std::remove(path.c_str());
 }
 
 TEST(VirtualConfig, TheTraceFileGetsTheTraffic)
