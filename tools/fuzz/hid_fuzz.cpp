@@ -85,12 +85,13 @@ public:
     {
         const std::uint16_t capacity = count;
         // The count the device reports may exceed what it writes or the room.
-        const std::uint16_t written = std::min<std::uint16_t>(
-            capacity, m_input.ConsumeIntegralInRange<std::uint16_t>(0, 8));
+        const std::uint16_t written =
+            std::min<std::uint16_t>(capacity, m_input.ConsumeIntegralInRange<std::uint16_t>(0, 8));
         for (std::uint16_t i = 0; i < written; ++i) {
             k47::HidValueCaps& caps = list[i];
             const bool config = m_input.ConsumeIntegral<std::uint8_t>() != 0;
-            caps.usagePage = config ? k47::kConfigUsagePage : m_input.ConsumeIntegral<std::uint16_t>();
+            caps.usagePage =
+                config ? k47::kConfigUsagePage : m_input.ConsumeIntegral<std::uint16_t>();
             caps.usage = config ? k47::kConfigUsage : m_input.ConsumeIntegral<std::uint16_t>();
             caps.reportId = m_input.ConsumeIntegral<std::uint8_t>();
             caps.isRange = m_input.ConsumeBool();
@@ -123,8 +124,7 @@ public:
         lastError = 0;
         return true;
     }
-    k47::PendingWriteEnd FinishPendingWrite(k47::HidHandle, std::uint32_t,
-                                            std::uint32_t&) override
+    k47::PendingWriteEnd FinishPendingWrite(k47::HidHandle, std::uint32_t, std::uint32_t&) override
     {
         return k47::PendingWriteEnd::Completed;
     }

@@ -62,7 +62,7 @@ const Place kPlaces[] = {
 
 // The types a value may have: binary most often, the others as a user or
 // another program could leave them.
-const std::uint32_t kTypes[] = {3 /*REG_BINARY*/, 1 /*REG_SZ*/, 4 /*REG_DWORD*/,
+const std::uint32_t kTypes[] = {3 /*REG_BINARY*/, 1 /*REG_SZ*/,       4 /*REG_DWORD*/,
                                 0 /*REG_NONE*/,   7 /*REG_MULTI_SZ*/, 11 /*REG_QWORD*/};
 
 class View : public k47::IProfileView {
@@ -136,8 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     k47::MarkFirstRun();
 
     LanguageWindow window;
-    k47::ApplyLanguage(window, k47::g_AppFolder, k47::kApplyOnInitWParam,
-                       k47::ReadLanguageIndex());
+    k47::ApplyLanguage(window, k47::g_AppFolder, k47::kApplyOnInitWParam, k47::ReadLanguageIndex());
 
     k47::StatisticsBook book;
     book.Load(registry);
