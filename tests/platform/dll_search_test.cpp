@@ -3,6 +3,11 @@
 
 #include <delayimp.h>
 #include <gtest/gtest.h>
+#include <mmsystem.h>
+
+extern "C" {
+#include <hidsdi.h>
+}
 
 #include <cwctype>
 #include <string>
@@ -57,6 +62,21 @@ TEST(DllSearch, DelayLoadedDllsComeFromTheSystemFolder)
     EXPECT_EQ(ModulePath(module).rfind(SystemFolder(), 0), 0u);
     // Other notifications leave the helper to its own way.
     EXPECT_EQ(__pfnDliNotifyHook2(dliNotePreGetProcAddress, &info), nullptr);
+}
+
+TEST(DllSearch, DelayLoadedImportsResolveOnTheirFirstCall)
+{
+    ASSERT_TRUE(RestrictDllSearch());
+    // The program links these through delay-import libraries, and so does this test.
+    EXPECT_TRUE(::PlaySoundW(nullptr, nullptr, 0));
+    GUID hid = {};
+    ::HidD_GetHidGuid(&hid);
+    EXPECT_NE(hid.Data1, 0u);
+    for (const wchar_t* name : {L"winmm.dll", L"hid.dll"}) {
+        const HMODULE module = ::GetModuleHandleW(name);
+        ASSERT_NE(module, nullptr) << name;
+        EXPECT_EQ(ModulePath(module).rfind(SystemFolder(), 0), 0u);
+    }
 }
 
 } // namespace
