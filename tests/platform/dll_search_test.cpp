@@ -49,6 +49,23 @@ TEST(DllSearch, LoadsSystemLibrariesFromTheSystemFolderOnly)
     EXPECT_EQ(LoadSystemLibrary(nullptr), nullptr);
 }
 
+TEST(DllSearch, ADllBesideTheProgramIsNotFoundByName)
+{
+    ASSERT_TRUE(RestrictDllSearch());
+    wchar_t self[MAX_PATH] = {};
+    const DWORD n = ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+    ASSERT_GT(n, 0u);
+    std::wstring beside(self, n);
+    beside = beside.substr(0, beside.find_last_of(L"\\/") + 1) + L"k47_probe_planted.dll";
+    ASSERT_NE(::GetFileAttributesW(beside.c_str()), INVALID_FILE_ATTRIBUTES);
+    // By name first: once loaded by path, the name would find the loaded module.
+    EXPECT_EQ(::LoadLibraryW(L"k47_probe_planted.dll"), nullptr);
+    const HMODULE byPath = ::LoadLibraryW(beside.c_str());
+    EXPECT_NE(byPath, nullptr);
+    if (byPath != nullptr)
+        ::FreeLibrary(byPath);
+}
+
 TEST(DllSearch, DelayLoadedDllsComeFromTheSystemFolder)
 {
     EXPECT_TRUE(RestrictDllSearch());
