@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "fakes/xml_walk.h"
 
+#include <list>
+#include <unordered_map>
 #include <vector>
 
 #include "config/xml/xml_tokenizer.h"
@@ -31,7 +33,9 @@ struct ReferenceElement {
     Text name;
     bool unended = false;
     std::size_t parent = 0;
-    std::vector<std::size_t> children;
+    // A list, so that an unended element hands its children on in one
+    // splice: moving them one by one makes deep unended nests quadratic.
+    std::list<std::size_t> children;
 };
 
 void AppendReferenceTree(const std::vector<ReferenceElement>& elements, std::size_t parent,
@@ -53,18 +57,37 @@ void AppendReferenceTree(const std::vector<ReferenceElement>& elements, std::siz
     }
 }
 
-// Closes the innermost open element as unended: its children follow it.
-void CloseInnermostUnended(std::vector<ReferenceElement>& elements, std::vector<std::size_t>& open)
+// The open elements, innermost last, and for each name the stack positions of
+// the open elements of that name.
+struct OpenStack {
+    std::vector<std::size_t> elements;
+    std::unordered_map<Text, std::vector<std::size_t>> positionsByName;
+};
+
+void Open(std::vector<ReferenceElement>& elements, OpenStack& open, std::size_t e)
 {
-    ReferenceElement& e = elements[open.back()];
+    open.positionsByName[elements[e].name].push_back(open.elements.size());
+    open.elements.push_back(e);
+}
+
+void PopInnermost(std::vector<ReferenceElement>& elements, OpenStack& open)
+{
+    std::vector<std::size_t>& positions = open.positionsByName[elements[open.elements.back()].name];
+    positions.pop_back();
+    open.elements.pop_back();
+}
+
+// Closes the innermost open element as unended: its children follow it. It is
+// the last child of its parent, the open element below it, whose later
+// children can only come after it closes. Closed elements keep a stale parent,
+// which nothing reads again.
+void CloseInnermostUnended(std::vector<ReferenceElement>& elements, OpenStack& open)
+{
+    ReferenceElement& e = elements[open.elements.back()];
     e.unended = true;
     ReferenceElement& parent = elements[e.parent];
-    for (std::size_t child : e.children) {
-        parent.children.push_back(child);
-        elements[child].parent = e.parent;
-    }
-    e.children.clear();
-    open.pop_back();
+    parent.children.splice(parent.children.end(), e.children);
+    PopInnermost(elements, open);
 }
 
 } // namespace
@@ -79,33 +102,32 @@ std::string IndexTree(const XmlDocument& doc)
 std::string ReferenceTree(TextView text)
 {
     std::vector<ReferenceElement> elements(1);
-    std::vector<std::size_t> open;
+    OpenStack open;
     for (std::size_t pos = 0; pos < text.size();) {
         const XmlNode node = NextXmlNode(text, pos);
         pos = node.end;
         const std::size_t length = node.end - node.start;
         if ((node.kind == XmlNodeKind::StartTag || node.kind == XmlNodeKind::EmptyElementTag) &&
             length <= ElementEntry::kMaxStartTagLength) {
-            ReferenceElement e;
-            e.name = Text(XmlNameAt(text, node.start + 1));
-            e.parent = open.empty() ? 0 : open.back();
-            elements.push_back(e);
-            elements[e.parent].children.push_back(elements.size() - 1);
+            elements.emplace_back();
+            const std::size_t i = elements.size() - 1;
+            elements[i].name = Text(XmlNameAt(text, node.start + 1));
+            elements[i].parent = open.elements.empty() ? 0 : open.elements.back();
+            elements[elements[i].parent].children.push_back(i);
             if (node.kind == XmlNodeKind::StartTag)
-                open.push_back(elements.size() - 1);
+                Open(elements, open, i);
         } else if (node.kind == XmlNodeKind::EndTag && length <= ElementEntry::kMaxEndTagLength) {
-            const TextView name = XmlNameAt(text, node.start + 2);
-            std::size_t k = open.size();
-            while (k > 0 && elements[open[k - 1]].name != name)
-                --k;
-            if (k == 0)
+            // The innermost open element of the same name.
+            const auto named = open.positionsByName.find(Text(XmlNameAt(text, node.start + 2)));
+            if (named == open.positionsByName.end() || named->second.empty())
                 continue;
-            while (open.size() > k)
+            const std::size_t k = named->second.back() + 1;
+            while (open.elements.size() > k)
                 CloseInnermostUnended(elements, open);
-            open.pop_back();
+            PopInnermost(elements, open);
         }
     }
-    while (!open.empty())
+    while (!open.elements.empty())
         CloseInnermostUnended(elements, open);
     std::string out;
     AppendReferenceTree(elements, 0, out);

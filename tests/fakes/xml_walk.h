@@ -17,9 +17,9 @@ std::string IndexProblem(const XmlDocument& doc);
 // the document's index.
 std::string IndexTree(const XmlDocument& doc);
 
-// The same tree built from the text the slow, obvious way, with a linear
-// search of the open elements and element by element reparenting: the
-// oracle for the index.
+// The same tree built from the text in a plain, separate way (a map from
+// names to open elements, lists of children spliced on): the oracle for the
+// index. Linear, so that the fuzz target keeps its pace on deep nests.
 std::string ReferenceTree(TextView text);
 
 // Looks every key of every section up by name, as the language texts do, one
