@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/model/bounce_guard_store.h"
 #include "config/app_folder.h"
 #include "config/language_apply.h"
 #include "config/language_registry.h"
@@ -30,6 +31,7 @@
 #include "pages/model/game_macro_list.h"
 #include "pages/model/statistics_book.h"
 #include "pages/model/statistics_store.h"
+#include "pages/model/update_check.h"
 
 namespace {
 
@@ -58,6 +60,12 @@ const Place kPlaces[] = {
     {k47::kStatisticsKeyPath, u"ScrollUpCount"},
     {k47::kStatisticsKeyPath, u"ScrollDownCount"},
     {k47::kStatisticsKeyPath, u"Distance"},
+    {k47::kStatisticsKeyPath, u"LeftBounceCount"},
+    {k47::kStatisticsKeyPath, u"MidBounceCount"},
+    {k47::kStatisticsKeyPath, u"RightBounceCount"},
+    {k47::kUpdateServerKey, k47::kUpdateServerValue},
+    {k47::kUpdateServerKey, k47::kBounceGuardValue},
+    {k47::kUpdateServerKey, k47::kBounceWindowValue},
 };
 
 // The types a value may have: binary most often, the others as a user or
@@ -142,6 +150,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     book.Load(registry);
     book.Count(input.ConsumeIntegral<std::uint32_t>());
     book.Save(registry, &messages);
+
+    const k47::Text server = k47::ReadUpdateServer(registry);
+    if (!server.empty() && !k47::IsWebAddress(server))
+        Fail("an update server that is not a web address");
+    const k47::BounceSettings bounce = k47::LoadBounceSettings(registry);
+    if (bounce.windowMs < 10 || bounce.windowMs > 80)
+        Fail("a bounce window outside 10 to 80 ms");
 
     if (const auto macros = k47::RegistryMacroEntries(registry))
         for (const k47::MacroPageEntry& entry : *macros)

@@ -26,14 +26,15 @@ product=("$root"/config/*.cpp "$root"/config/xml/*.cpp "$root"/device/*.cpp
          "$root"/pages/model/profile_import.cpp "$root"/pages/model/game_macro_list.cpp
          "$root"/pages/model/macro_events.cpp "$root"/pages/model/statistics_book.cpp
          "$root"/pages/model/statistics_counters.cpp "$root"/pages/model/statistics_levels.cpp
-         "$root"/pages/model/statistics_store.cpp "$root"/pages/model/version_texts.cpp)
+         "$root"/pages/model/statistics_store.cpp "$root"/pages/model/version_texts.cpp
+         "$root"/app/model/bounce_guard_store.cpp "$root"/app/model/switch_bounce.cpp)
 support=("$root"/tests/fakes/iconv_code_pages.cpp "$root"/tests/fakes/xml_walk.cpp
          "$root"/tests/fakes/memory_file_system.cpp "$root"/tests/fakes/memory_registry.cpp
          "$root"/tests/fakes/fake_clock.cpp)
 
 mkdir -p "$out/obj/product" "$out/obj/support"
 # One object per source, rebuilt when the source or any header is newer.
-newest_header=$(find "$root/config" "$root/device" "$root/pages/model" "$root/controls/model" \
+newest_header=$(find "$root/config" "$root/device" "$root/pages/model" "$root/controls/model" "$root/app/model" \
     "$root/tests/fakes" -name '*.h' -printf '%T@\n' | sort -n | tail -n 1)
 export root out newest_header common_flags="${common[*]}" launcher_flags="${launcher[*]}"
 {
