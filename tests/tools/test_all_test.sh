@@ -20,7 +20,7 @@ fail() {
 make_tree() {
     local root=$1
     rm -rf "$root"
-    mkdir -p "$root/tools/wine" "$root/tools/fuzz" "$root/bin" "$root/build/native/tests" \
+    mkdir -p "$root/tools/wine" "$root/tools/fuzz" "$root/tools/setup" "$root/bin" "$root/build/native/tests" \
         "$root/build/mingw/tests"
     cp "$script" "$root/tools/test-all.sh"
     cat >"$root/bin/cmake" <<'STUB'
@@ -36,6 +36,8 @@ STUB
     : >"$root/build/mingw/tests/k47_unit_tests.exe"
     printf '#!/usr/bin/env bash\nprintf "Suite.\\r\\n  Case\\r\\n"\n' >"$root/tools/wine/run.sh"
     printf '#!/usr/bin/env bash\ntouch "%s/fuzz-ran"\n' "$root" >"$root/tools/fuzz/run_fuzz.sh"
+    # The packages are there.
+    printf '#!/usr/bin/env bash\nexit 0\n' >"$root/tools/setup/packages.sh"
     chmod +x "$root/bin/"* "$root/build/native/tests/k47_unit_tests" "$root/tools/wine/run.sh" \
         "$root/tools/fuzz/run_fuzz.sh"
 }
