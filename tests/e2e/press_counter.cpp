@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Another program's window for the end-to-end tests: a small window in the
-// top-left corner of the screen that counts the left-button presses and
-// releases it receives and writes "PRESSES RELEASES" to the file named on
-// its command line after each one.
+// bottom-left corner of the screen, clear of the tray and its balloon, that
+// counts the left-button presses and releases it receives and writes
+// "PRESSES RELEASES" to the file named on its command line after each one.
 #include <windows.h>
 
 #include <cstdio>
@@ -66,7 +66,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int)
     wc.lpszClassName = kClassName;
     if (!::RegisterClassExW(&wc))
         return 1;
-    HWND wnd = ::CreateWindowExW(0, kClassName, kTitle, WS_POPUP | WS_BORDER, 0, 0, 300, 150,
+    HWND wnd = ::CreateWindowExW(0, kClassName, kTitle, WS_POPUP | WS_BORDER, 0, 860, 300, 150,
                                  nullptr, nullptr, instance, nullptr);
     if (!wnd)
         return 1;

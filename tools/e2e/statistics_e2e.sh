@@ -170,8 +170,8 @@ wait_setting() {
     done
 }
 
-# Another program's window, in the top-left corner, clear of the main window;
-# it writes "PRESSES RELEASES" to a file after each one.
+# Another program's window, in the bottom-left corner, clear of the main
+# window and of the tray's balloon; it writes "PRESSES RELEASES" to a file after each one.
 start_counter() {
     COUNTS=$E2E_ARTEFACTS/counts.txt
     rm -f "$COUNTS"
@@ -269,10 +269,9 @@ health() {
     xdotool mousemove --window "$MAIN" 5 5
     # The guard's button in its pressed (golden) face.
     page_pixel_test guard statistics.bounce_guard is_golden -48 0
-    # The hint names the bounce on the switch health.
-    hint_before
+    # The hint names the bounce on the switch health, in the page's language.
     e2e_move_on_page statistics.health
-    wait_hint
+    wait_hint_text "$3"
     e2e_shot "health_$2"
     import -window "$MAIN" "$E2E_ARTEFACTS/statistics_health_$2.png"
 }
@@ -282,8 +281,8 @@ e2e_move_on_page() {
     xdotool mousemove --window "$MAIN" "$x" "$y"
 }
 
-run_health_en() { health 02000000 en; }
-run_health_zh() { health 00000000 zh; }
+run_health_en() { health 02000000 en "Bounce: a worn switch presses again just after the release"; }
+run_health_zh() { health 00000000 zh "抖动：磨损的开关在松开后立即又按下了一次"; }
 
 run_session_end() {
     open_statistics
