@@ -224,8 +224,13 @@ case $state in
     # for the tray menu.
     progress) export K47_VIRTUAL_MOUSE_WRITE_MS=1400 ;;
     # The update server answers the document's first half, then holds on.
+    # An earlier check left its document, which the stopped one keeps.
     download)
         start_server
+        update_document 1 25
+        mkdir -p "$dist/FWUpdate/new_version"
+        cp "$WWW/software/k47/update.xml" "$dist/FWUpdate/new_version/update.xml"
+        cp "$WWW/software/k47/update.xml" "$E2E_ARTEFACTS/earlier_update.xml"
         update_document 2 26
         hold_document ;;
 esac
@@ -251,19 +256,21 @@ open_state
 kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended before the way out"
 way_at=$(date +%s)
 take_way
-# The way taken: for "Exit", once its menu item is clicked.
+# The way taken: for "Exit", once its menu item is clicked (Wine's tray lets
+# a right click pass now and then, and tray_menu_pick tries again).
 taken_ms=$(date +%s%3N)
+taken_at=$((taken_ms / 1000))
 
 # The end: within a few seconds of the way out (the lost mouse's message
 # counts down five seconds first; the watchdog waits 15 s from the removal).
 case $way in
-    exit | close) limit=$((way_at + 15)) ;;
-    unplug) limit=$((way_at + 20)) ;;
+    exit | close) limit=$((taken_at + 15)) ;;
+    unplug) limit=$((taken_at + 20)) ;;
     watchdog) limit=$((removed_at + 15 + 5 + 15)) ;;
 esac
 while kill -0 "$E2E_APP_PID" 2>/dev/null; do
     crashed && e2e_fail "the program crashed (winedbg or its \"Program Error\" window)"
-    [ "$(date +%s)" -le "$limit" ] || e2e_fail "the program still runs $(($(date +%s) - way_at)) s after the way out"
+    [ "$(date +%s)" -le "$limit" ] || e2e_fail "the program still runs $(($(date +%s) - taken_at)) s after the way out"
     sleep 0.1
 done
 ended_at=$(date +%s)
@@ -280,6 +287,12 @@ case $way in
     unplug | watchdog)
         grep -q '"dir":"removed"' "$TRACE" || e2e_fail "the mouse never left" ;;
 esac
+if [ "$state" = download ]; then
+    cmp -s "$E2E_ARTEFACTS/earlier_update.xml" "$dist/FWUpdate/new_version/update.xml" ||
+        e2e_fail "the stopped download changed the earlier document"
+    [ "$(ls -A "$dist/FWUpdate/new_version")" = update.xml ] ||
+        e2e_fail "files left by the download: $(ls -A "$dist/FWUpdate/new_version" | tr '\n' ' ')"
+fi
 if [ "$way" = watchdog ] && [ "$ended_at" -lt $((removed_at + 15)) ]; then
     e2e_fail "the program ended before the watchdog"
 fi
@@ -297,6 +310,6 @@ if [ "$state" != countdown ] || [ "$way" = exit ]; then
     [ "$(sts LeftClickCount)$(sts RightClickCount)" != 0000000000000000 ] ||
         e2e_fail "the clicks of the case were not counted"
 fi
-echo "ended $((ended_at - way_at)) s after the way out began, $((ended_ms - taken_ms)) ms after it was taken" \
+echo "ended $((ended_ms - taken_ms)) ms after the way out ($((taken_at - way_at)) s to take it)" \
     >"$E2E_ARTEFACTS/timing.txt"
-echo "PASS exit_${state}_${way} ($((ended_at - way_at)) s)"
+echo "PASS exit_${state}_${way} ($((ended_ms - taken_ms)) ms)"
