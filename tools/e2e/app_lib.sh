@@ -108,6 +108,15 @@ start_main() {
     wait_face main_start main.page_area is_not_black 30
 }
 
+# click_on_page ID: a click on a control of the page shown, which sits on
+# the main window's page area.
+click_on_page() {
+    local x y l t r b
+    read -r x y < <(e2e_point "$1") || e2e_fail "no element $1 in the layout"
+    read -r l t r b < <(e2e_rect main.page_area)
+    e2e_click "$MAIN" $((l + x)) $((t + y))
+}
+
 # The tray icon: the first 20 x 20 pixels under the caption of the "Wine
 # System Tray" window. The icon sees the pointer arrive before the click.
 tray_window() { e2e_wait_window "Wine System Tray" 30; }

@@ -7,8 +7,10 @@
 #
 # Usage: exit_e2e.sh STATE WAY DIST_DIR ARTEFACT_DIR CLOSE_REQUEST_EXE
 #   STATE: panel panel_file panel_folder info question reset countdown
-#          progress gamemenu langmenu import export traymenu; or second_start
-#          (a second start while the first instance ends; WAY: ending)
+#          progress gamemenu langmenu import export traymenu download
+#          (the support page's update check waiting for a held download);
+#          or second_start (a second start while the first instance ends;
+#          WAY: ending)
 #   WAY:   exit (the tray menu's "Exit"), close (WM_CLOSE from another
 #          program), unplug (the mouse pulled out), watchdog (the mouse never
 #          back from the restart of an apply)
@@ -20,6 +22,8 @@ state=$1
 way=$2
 app_setup "exit_${state}_${way}" "$3" "$4"
 close_request=$5
+source "$(dirname "$0")/update_server_lib.sh"
+trap 'stop_update_server; e2e_cleanup' EXIT
 
 # The virtual mouse is pulled out when this file appears.
 # An absolute path: a file dialog changes the current folder of drive Z:.
@@ -53,13 +57,6 @@ crashed() {
     [ -n "$(prefix_processes winedbg)" ]
 }
 
-# A click on a control of the page shown, which sits on the main window's page area.
-click_on_page() {
-    local x y l t r b
-    read -r x y < <(e2e_point "$1") || e2e_fail "no element $1 in the layout"
-    read -r l t r b < <(e2e_rect main.page_area)
-    e2e_click "$MAIN" $((l + x)) $((t + y))
-}
 show_tab() {
     e2e_click_on "$MAIN" "main.tab.$1"
     wait_face "tab_$1" "main.tab.$1" is_golden 15
@@ -130,6 +127,12 @@ open_state() {
             show_tab support
             click_on_page support.export
             wait_title 'Save As' ;;
+        download)
+            # The driver check's wait runs until the held document ends.
+            show_tab support
+            click_on_page support.driver_update
+            wait_requests "$DOC" 1
+            STATE_WINDOW=$MAIN ;;
         traymenu)
             local before attempt
             for attempt in 1 2 3 4 5; do
@@ -220,6 +223,16 @@ case $state in
     # Each output write takes 1.4 s: the progress dialog stays long enough
     # for the tray menu.
     progress) export K47_VIRTUAL_MOUSE_WRITE_MS=1400 ;;
+    # The update server answers the document's first half, then holds on.
+    # An earlier check left its document, which the stopped one keeps.
+    download)
+        start_server
+        update_document 1 25
+        mkdir -p "$dist/FWUpdate/new_version"
+        cp "$WWW/software/k47/update.xml" "$dist/FWUpdate/new_version/update.xml"
+        cp "$WWW/software/k47/update.xml" "$E2E_ARTEFACTS/earlier_update.xml"
+        update_document 2 26
+        hold_document ;;
 esac
 [ "$way" = watchdog ] && export K47_VIRTUAL_MOUSE_NO_RECONNECT=1
 
@@ -243,20 +256,25 @@ open_state
 kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended before the way out"
 way_at=$(date +%s)
 take_way
+# The way taken: for "Exit", once its menu item is clicked (Wine's tray lets
+# a right click pass now and then, and tray_menu_pick tries again).
+taken_ms=$(date +%s%3N)
+taken_at=$((taken_ms / 1000))
 
 # The end: within a few seconds of the way out (the lost mouse's message
 # counts down five seconds first; the watchdog waits 15 s from the removal).
 case $way in
-    exit | close) limit=$((way_at + 15)) ;;
-    unplug) limit=$((way_at + 20)) ;;
+    exit | close) limit=$((taken_at + 15)) ;;
+    unplug) limit=$((taken_at + 20)) ;;
     watchdog) limit=$((removed_at + 15 + 5 + 15)) ;;
 esac
 while kill -0 "$E2E_APP_PID" 2>/dev/null; do
     crashed && e2e_fail "the program crashed (winedbg or its \"Program Error\" window)"
-    [ "$(date +%s)" -le "$limit" ] || e2e_fail "the program still runs $(($(date +%s) - way_at)) s after the way out"
+    [ "$(date +%s)" -le "$limit" ] || e2e_fail "the program still runs $(($(date +%s) - taken_at)) s after the way out"
     sleep 0.1
 done
 ended_at=$(date +%s)
+ended_ms=$(date +%s%3N)
 status=0
 wait "$E2E_APP_PID" || status=$?
 E2E_APP_PID=
@@ -269,6 +287,12 @@ case $way in
     unplug | watchdog)
         grep -q '"dir":"removed"' "$TRACE" || e2e_fail "the mouse never left" ;;
 esac
+if [ "$state" = download ]; then
+    cmp -s "$E2E_ARTEFACTS/earlier_update.xml" "$dist/FWUpdate/new_version/update.xml" ||
+        e2e_fail "the stopped download changed the earlier document"
+    [ "$(ls -A "$dist/FWUpdate/new_version")" = update.xml ] ||
+        e2e_fail "files left by the download: $(ls -A "$dist/FWUpdate/new_version" | tr '\n' ' ')"
+fi
 if [ "$way" = watchdog ] && [ "$ended_at" -lt $((removed_at + 15)) ]; then
     e2e_fail "the program ended before the watchdog"
 fi
@@ -286,5 +310,6 @@ if [ "$state" != countdown ] || [ "$way" = exit ]; then
     [ "$(sts LeftClickCount)$(sts RightClickCount)" != 0000000000000000 ] ||
         e2e_fail "the clicks of the case were not counted"
 fi
-echo "ended $((ended_at - way_at)) s after the way out" >"$E2E_ARTEFACTS/timing.txt"
-echo "PASS exit_${state}_${way} ($((ended_at - way_at)) s)"
+echo "ended $((ended_ms - taken_ms)) ms after the way out ($((taken_at - way_at)) s to take it)" \
+    >"$E2E_ARTEFACTS/timing.txt"
+echo "PASS exit_${state}_${way} ($((ended_ms - taken_ms)) ms)"

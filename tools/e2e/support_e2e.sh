@@ -13,14 +13,14 @@ set -euo pipefail
 source "$(dirname "$0")/app_lib.sh"
 
 app_setup "$@"
-SERVER_PID=
+source "$(dirname "$0")/update_server_lib.sh"
 FW=$dist/FWUpdate
 NEW=$FW/new_version
 # What a first install leaves: the update folders empty, no writer yet.
 rm -rf "$NEW" "$FW/FwWriter.exe" "$FW/started.txt" "$FW/started.tmp"
 mkdir -p "$NEW"
 support_cleanup() {
-    if [ -n "$SERVER_PID" ]; then kill "$SERVER_PID" 2>/dev/null || true; fi
+    stop_update_server
     restore_http_handler
     rm -f "$FW/FwWriter.exe" "$FW/started.txt" "$FW/started.tmp"
     rm -rf "$NEW"/*
@@ -31,15 +31,6 @@ trap support_cleanup EXIT
 FILES=$E2E_ARTEFACTS/files
 mkdir -p "$FILES"
 winpath() { echo "Z:${1//\//\\}"; }
-
-# A click on a control of the support page, which sits on the main window's
-# page area.
-click_on_page() {
-    local x y l t r b
-    read -r x y < <(e2e_point "$1") || e2e_fail "no element $1 in the layout"
-    read -r l t r b < <(e2e_rect main.page_area)
-    e2e_click "$MAIN" $((l + x)) $((t + y))
-}
 
 # English unless a case says otherwise.
 language() { wine_reg add 'HKLM\Software\ORVEK\K47\LANGUAGE' /v Language /t REG_BINARY /d "$1" /f >/dev/null; }
@@ -157,36 +148,6 @@ export_file() {
     [ -f "$1" ] || e2e_fail "no exported file $1"
 }
 
-# The update server: a file server over www/ on a free port (holding or
-# cutting a file's answer on demand), or no server at all on a port that was
-# free a moment ago. The program finds it through the registry, as an
-# administrator names a mirror.
-WWW=$E2E_ARTEFACTS/www
-SERVER_LOG=$E2E_ARTEFACTS/server.log
-name_server() {
-    wine_reg add 'HKLM\Software\ORVEK\K47' /v UpdateServer /t REG_SZ /d "$1" /f >/dev/null
-}
-start_server() {
-    mkdir -p "$WWW/software/k47"
-    /usr/bin/python3 -u "$(dirname "$0")/update_server.py" "$WWW" \
-        >"$E2E_ARTEFACTS/server.out" 2>"$SERVER_LOG" &
-    SERVER_PID=$!
-    local end=$(($(date +%s) + 20)) port=""
-    until [ -n "$port" ]; do
-        [ "$(date +%s)" -le "$end" ] || e2e_fail "the update server did not start"
-        port=$(grep -oE 'port [0-9]+' "$E2E_ARTEFACTS/server.out" 2>/dev/null | awk '{print $2}' || true)
-        sleep 0.1
-    done
-    BASE=http://127.0.0.1:$port
-    name_server "$BASE"
-}
-no_server() {
-    local port
-    port=$(/usr/bin/python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-    BASE=http://127.0.0.1:$port
-    name_server "$BASE"
-}
-
 # The prefix's handler of http addresses becomes the launch recorder, so a
 # driver address the program opens is seen started (and by whom); the
 # prefix's own handler comes back at the end.
@@ -208,25 +169,6 @@ restore_http_handler() {
     esac
     HTTP_SAVED=
 }
-# update_document DRIVER FIRMWARE: the document with those "current" texts;
-# "-" leaves the section out.
-update_document() {
-    {
-        echo '<?xml version="1.0" encoding="UTF-8"?>'
-        echo '<update>'
-        [ "$1" = - ] || echo "  <driver><current>$1</current><newfile>${DRIVER_FILE:-$BASE/driver/K47Setup.exe}</newfile></driver>"
-        [ "$2" = - ] || echo "  <firmware><current>$2</current><newfile>${IMAGE_FILE:-$BASE/fw/OrvekGameDevice.bin}</newfile></firmware>"
-        echo '</update>'
-    } >"$WWW/software/k47/update.xml"
-}
-requests() { grep -c "\"GET $1 " "$SERVER_LOG" 2>/dev/null || true; }
-wait_requests() {
-    local end=$(($(date +%s) + 30))
-    until [ "$(requests "$1")" -ge "$2" ]; do
-        [ "$(date +%s)" -le "$end" ] || e2e_fail "fewer than $2 requests of $1"
-        sleep 0.1
-    done
-}
 still_running() { kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended"; }
 no_writer() { [ ! -e "$FW/started.txt" ] || e2e_fail "the firmware writer was started"; }
 install_writer() { cp "$recorder" "$FW/FwWriter.exe"; }
@@ -237,7 +179,6 @@ wait_file() {
         sleep 0.1
     done
 }
-DOC=/software/k47/update.xml
 
 # --- import and export -----------------------------------------------------
 
@@ -629,7 +570,7 @@ check_stop_during_download() {
     language 02000000
     start_server
     update_document 2 26
-    touch "$WWW/software/k47/update.xml.hold"
+    hold_document
     open_support
     click_on_page support.driver_update
     wait_requests "$DOC" 1
@@ -700,7 +641,7 @@ run_not_found_server_down() {
     [ "$(grep -c "\"GET $DOC HTTP/1.[01]\" 404" "$SERVER_LOG")" -ge 2 ] || e2e_fail "no 404s: $(cat "$SERVER_LOG")"
     [ ! -e "$NEW/update.xml" ] || [ ! -s "$NEW/update.xml" ] || e2e_fail "an error page was kept as the document"
     # The server gone: nothing answers at its address any more.
-    kill "$SERVER_PID"; wait "$SERVER_PID" 2>/dev/null || true; SERVER_PID=
+    stop_update_server
     check_both_failed server_down
 }
 
@@ -717,7 +658,7 @@ run_chinese() {
     expect_message driver_latest_chinese information ok
     click_on_page support.firmware_update
     expect_message firmware_question_chinese question cancel
-    kill "$SERVER_PID"; wait "$SERVER_PID" 2>/dev/null || true; SERVER_PID=
+    stop_update_server
     rm -f "$NEW/update.xml"
     click_on_page support.firmware_update
     expect_message update_failed_chinese information ok
