@@ -62,6 +62,9 @@ std::wstring Wide(TextView text)
     return std::wstring(text.begin(), text.end());
 }
 
+constexpr int kDesktopAttempts = 10;
+constexpr DWORD kDesktopRetryMs = 300;
+
 // The desktop's IShellDispatch2, reached through its shell view.
 bool DesktopShellDispatch(CComRef<IShellDispatch2>& shell)
 {
@@ -119,9 +122,15 @@ void WinUserShellRoads::OpenHere(const ShellRequest& request)
 
 bool WinUserShellRoads::OpenThroughDesktop(const ShellRequest& request)
 {
+    // The desktop's shell registers its view a moment after it starts (at
+    // log-on, or when it restarts after a crash): it is given a few seconds.
+    // This runs on a worker, never on the thread that answers the hooks.
     CComRef<IShellDispatch2> shell;
-    if (!DesktopShellDispatch(shell))
-        return false;
+    for (int attempt = 0; !DesktopShellDispatch(shell); ++attempt) {
+        if (attempt == kDesktopAttempts - 1)
+            return false;
+        ::Sleep(kDesktopRetryMs);
+    }
     const std::wstring item = Wide(request.item);
     BSTR file = ::SysAllocStringLen(item.data(), static_cast<UINT>(item.size()));
     if (!file)

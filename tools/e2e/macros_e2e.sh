@@ -341,13 +341,15 @@ run_editor() {
 
     # The repeat box: 70000 becomes 65533, 0 becomes 1 within two seconds,
     # and both are stored.
+    # Typed over the selection: an empty box would be corrected to "1" by
+    # the page's timer between two keys.
     page_click 872 95
-    xdotool key ctrl+a BackSpace
+    xdotool key ctrl+a
     xdotool type --delay 60 70000
     wait_slot 0 '^[0-9A-F]+ 65533 9 Edit press:43 ' 10
     e2e_shot repeat_capped
     page_click 872 95
-    xdotool key ctrl+a BackSpace
+    xdotool key ctrl+a
     xdotool type 0
     wait_slot 0 '^[0-9A-F]+ 1 9 Edit press:43 ' 10
     e2e_shot repeat_zero_fixed
@@ -424,7 +426,9 @@ new_macro_at() {
 # macro whose events the page shows.
 repeat_to() {
     page_click 872 95
-    xdotool key ctrl+a BackSpace
+    # Typed over the selection: an empty box would be corrected to "1" by
+    # the page's timer between two keys.
+    xdotool key ctrl+a
     xdotool type --delay 60 "$1"
 }
 # The events of slot N with every pause written as pause:T, and its name.

@@ -16,11 +16,14 @@ jobs=${FUZZ_JOBS:-2}
 launcher=()
 command -v ccache >/dev/null && launcher=(ccache)
 
+# The one version number, as CMake hands it to the page texts.
+version=$(sed -nE 's/^project\(K47 VERSION ([0-9.]+).*/\1/p' "$root/CMakeLists.txt")
 # The product's code carries the coverage the fuzzer steers by; the test
 # fakes and oracles do not, so that every input pays only for the code under
 # test. Optimised, as the program ships.
 common=(-std=c++17 -O2 -g -fno-omit-frame-pointer -fsanitize=address,undefined
-        -fno-sanitize-recover=undefined -Wall -Wextra -Werror -I"$root" -I"$root/tests")
+        -fno-sanitize-recover=undefined -Wall -Wextra -Werror -I"$root" -I"$root/tests"
+        "-DK47_VERSION_TEXT=\"$version\"")
 product=("$root"/config/*.cpp "$root"/config/xml/*.cpp "$root"/device/*.cpp
          "$root"/pages/model/update_check.cpp "$root"/pages/model/support_texts.cpp
          "$root"/pages/model/profile_import.cpp "$root"/pages/model/game_macro_list.cpp
