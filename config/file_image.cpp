@@ -64,13 +64,18 @@ Text ReplacementPath(TextView path)
     return Text(path) + u".tmp";
 }
 
-std::int32_t WriteFileImage(IFileSystem& files, TextView path, const void* data, std::size_t size)
+namespace {
+
+// Writes data into temp, opened with access, flushes it and moves it over
+// path; a temp left by a failure is removed. An open that fails returns its
+// error and leaves nothing to remove.
+std::int32_t WriteAndReplace(IFileSystem& files, const Text& temp, TextView path, FileAccess access,
+                             const void* data, std::size_t size)
 {
-    const Text temp = ReplacementPath(path);
     std::int32_t rc;
     {
         File file(files);
-        rc = file.Open(temp, FileAccess::CreateReadWrite);
+        rc = file.Open(temp, access);
         if (rc != win::kSuccess)
             return rc;
         rc = WriteAll(file, static_cast<const std::uint8_t*>(data), size);
@@ -84,12 +89,16 @@ std::int32_t WriteFileImage(IFileSystem& files, TextView path, const void* data,
     return rc;
 }
 
-namespace {
-
 // How many fresh names a user's replacement tries before it gives up.
 constexpr unsigned kUserReplacementTries = 16;
 
 } // namespace
+
+std::int32_t WriteFileImage(IFileSystem& files, TextView path, const void* data, std::size_t size)
+{
+    return WriteAndReplace(files, ReplacementPath(path), path, FileAccess::CreateReadWrite, data,
+                           size);
+}
 
 Text UserReplacementPath(TextView path, std::uint32_t seed, unsigned k)
 {
@@ -107,24 +116,10 @@ std::int32_t WriteUserFileImage(IFileSystem& files, TextView path, const void* d
                                 std::size_t size, std::uint32_t seed)
 {
     std::int32_t rc = win::kFileExists;
-    for (unsigned k = 0; k < kUserReplacementTries && rc == win::kFileExists; ++k) {
-        const Text temp = UserReplacementPath(path, seed, k);
-        {
-            File file(files);
-            // Only a name no file holds: an existing file is not ours to write.
-            rc = file.Open(temp, FileAccess::CreateNew);
-            if (rc != win::kSuccess)
-                continue;
-            rc = WriteAll(file, static_cast<const std::uint8_t*>(data), size);
-            if (rc == win::kSuccess)
-                rc = file.Flush();
-        }
-        if (rc == win::kSuccess)
-            rc = files.Replace(temp, path);
-        if (rc != win::kSuccess)
-            files.Remove(temp);
-        return rc;
-    }
+    // Only a name no file holds: an existing file is not ours to write.
+    for (unsigned k = 0; k < kUserReplacementTries && rc == win::kFileExists; ++k)
+        rc = WriteAndReplace(files, UserReplacementPath(path, seed, k), path, FileAccess::CreateNew,
+                             data, size);
     return rc;
 }
 
