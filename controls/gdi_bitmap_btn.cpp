@@ -95,6 +95,9 @@ LRESULT CGDIBitmapBtn::WndProc(UINT msg, WPARAM wp, LPARAM lp)
     case WM_CAPTURECHANGED:
         m_hover.OnCaptureChanged(m_hWnd);
         return DefWindowProc(msg, wp, lp);
+    case WM_MOUSELEAVE:
+        m_hover.OnMouseLeave(m_hWnd);
+        return 0;
     case WM_ERASEBKGND:
         return 0;
     case WM_LBUTTONDBLCLK:

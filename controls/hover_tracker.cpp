@@ -3,6 +3,12 @@
 
 namespace k47 {
 
+bool PointerOver(HWND window)
+{
+    POINT cursor{};
+    return ::GetCursorPos(&cursor) && ::WindowFromPoint(cursor) == window;
+}
+
 void CHoverTracker::SetHover(HWND button, bool hover)
 {
     if (m_bHover == hover)
@@ -11,25 +17,38 @@ void CHoverTracker::SetHover(HWND button, bool hover)
     ::InvalidateRect(button, nullptr, TRUE);
 }
 
+void CHoverTracker::HearLeave(HWND button)
+{
+    if (m_bLeaveHeard)
+        return;
+    TRACKMOUSEEVENT tme{sizeof(tme), TME_LEAVE, button, HOVER_DEFAULT};
+    m_bLeaveHeard = ::TrackMouseEvent(&tme) != FALSE;
+}
+
 void CHoverTracker::OnMouseMove(HWND button, UINT flags, POINT pt)
 {
     // A drag that started elsewhere passes over without a look.
     if ((flags & MK_LBUTTON) && !m_bHover)
         return;
+    // Moves reach a button that is not under the pointer only while it holds
+    // the capture of a press.
+    bool over = true;
+    if (::GetCapture() == button) {
+        POINT screen = pt;
+        ::ClientToScreen(button, &screen);
+        over = ::WindowFromPoint(screen) == button;
+    }
     const HWND owner = ::GetWindow(button, GW_OWNER);
-    if (::GetCapture() != button && ::GetActiveWindow() && (owner || ::GetParent(button))) {
-        m_bHover = true;
-        ::SetCapture(button);
-        ::InvalidateRect(button, nullptr, TRUE);
-        return;
-    }
-    POINT screen = pt;
-    ::ClientToScreen(button, &screen);
-    if (::WindowFromPoint(screen) != button) {
-        SetHover(button, false);
-        if (!(flags & MK_LBUTTON))
-            ::ReleaseCapture();
-    }
+    const bool look = over && ::GetActiveWindow() && (owner || ::GetParent(button));
+    if (look)
+        HearLeave(button);
+    SetHover(button, look);
+}
+
+void CHoverTracker::OnMouseLeave(HWND button)
+{
+    m_bLeaveHeard = false;
+    SetHover(button, false);
 }
 
 void CHoverTracker::OnKillFocus(HWND button)
@@ -40,10 +59,16 @@ void CHoverTracker::OnKillFocus(HWND button)
 
 void CHoverTracker::OnCaptureChanged(HWND button)
 {
-    if (m_bHover) {
-        ::ReleaseCapture();
-        ::InvalidateRect(button, nullptr, TRUE);
+    if (!m_bHover)
+        return;
+    if (!PointerOver(button)) {
+        SetHover(button, false);
+        return;
     }
+    // A capture may have ended the leave request.
+    m_bLeaveHeard = false;
+    HearLeave(button);
+    ::InvalidateRect(button, nullptr, TRUE);
 }
 
 } // namespace k47

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The hover look of a skinned button, kept with the pointer capture: the
-// button takes the capture when the pointer comes over it (so it hears the
-// pointer leave) and gives it back when the pointer has left.
+// The hover look of a skinned button. The button asks to hear the pointer
+// leave (TrackMouseEvent) rather than holding the pointer capture: a button
+// that kept the capture for its look took the first click after a quick
+// move onto another window (a menu it opened, the tray, another program).
 
 #include "framework/win32.h"
 
@@ -16,13 +17,22 @@ public:
 
     // WM_MOUSEMOVE at a client point of the button.
     void OnMouseMove(HWND button, UINT flags, POINT pt);
+    // WM_MOUSELEAVE: the pointer has left the button.
+    void OnMouseLeave(HWND button);
     // The button lost the focus: no hover look.
     void OnKillFocus(HWND button);
-    // Someone else took the capture: let go of it and redraw.
+    // The capture of a press ended or another window took it: the look
+    // follows where the pointer is now.
     void OnCaptureChanged(HWND button);
 
 private:
+    void HearLeave(HWND button);
+
     bool m_bHover = false;
+    bool m_bLeaveHeard = false;
 };
+
+// The pointer lies over the window (no other window covers it there).
+bool PointerOver(HWND window);
 
 } // namespace k47

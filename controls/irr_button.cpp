@@ -109,12 +109,20 @@ LRESULT CIrrButton::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         }
         return DefWindowProc(msg, wp, lp);
     }
+    case WM_MOUSELEAVE:
+        m_bLeaveHeard = false;
+        if (m_bHover) {
+            m_bHover = FALSE;
+            RedrawAtOnce();
+        }
+        return 0;
     case WM_CAPTURECHANGED:
         // Another window took the pointer (a dialog opened by the click, a
         // button under the pointer): the tab no longer hears it leave, so
         // its hover look ends here; the next move over it lights it again.
         if (reinterpret_cast<HWND>(lp) != m_hWnd) {
             m_bCaptured = FALSE;
+            m_bLeaveHeard = false;
             if (m_bHover) {
                 m_bHover = FALSE;
                 Invalidate(false);
@@ -144,18 +152,14 @@ void CIrrButton::TrackRegionHover(POINT pt)
     }
     ::DeleteObject(shape);
     if (inside) {
-        if (!m_bCaptured) {
-            ::SetCapture(m_hWnd);
-            m_bCaptured = TRUE;
+        if (!m_bLeaveHeard) {
+            TRACKMOUSEEVENT tme{sizeof(tme), TME_LEAVE, m_hWnd, HOVER_DEFAULT};
+            m_bLeaveHeard = ::TrackMouseEvent(&tme) != FALSE;
         }
         if (m_bHover)
             return;
         m_bHover = TRUE;
     } else {
-        if (m_bCaptured) {
-            m_bCaptured = FALSE;
-            ::ReleaseCapture();
-        }
         m_bHover = FALSE;
     }
     RedrawAtOnce();

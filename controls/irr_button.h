@@ -52,7 +52,9 @@ protected:
     void DrawItem(const DRAWITEMSTRUCT& dis) override;
 
 private:
-    // Hover and capture follow whether the pointer (client point) is in the region.
+    // The hover look follows whether the pointer (client point) is in the
+    // region; the button asks to hear the pointer leave instead of holding
+    // the capture, which would take the next click meant for another window.
     void TrackRegionHover(POINT pt);
     void RedrawAtOnce();
 
@@ -61,6 +63,7 @@ private:
     BOOL m_bCheckMode = FALSE;
     BOOL m_bHover = FALSE;
     BOOL m_bCaptured = FALSE;
+    bool m_bLeaveHeard = false;
     // Whole-window pictures, only read: the caption goes on a copy.
     SharedBitmap m_bmpNormal;
     SharedBitmap m_bmpPressed;

@@ -38,6 +38,30 @@ TEST(CGDIBitmapBtn, SelfToggleFlipsTheMarkAndNotifiesThePressAndRelease)
     }
 }
 
+// The pointer over a button lights it without the capture, so the next click
+// on another window (a menu the button opened, the tray) reaches that window.
+TEST(CGDIBitmapBtn, TheHoverLookHoldsNoCapture)
+{
+    CTestParent parent;
+    ASSERT_TRUE(parent.Create());
+    ::ShowWindow(parent, SW_SHOW);
+    ::SetActiveWindow(parent);
+    ASSERT_NE(::GetActiveWindow(), nullptr);
+    CGDIBitmapBtn button;
+    CColorBtn swatch;
+    ASSERT_TRUE(button.Create(parent, RECT{10, 10, 76, 42}));
+    ASSERT_TRUE(swatch.Create(parent, RECT{90, 10, 110, 30}));
+    for (HWND control : {button.GetSafeHwnd(), swatch.GetSafeHwnd()}) {
+        ::SendMessageW(control, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+        EXPECT_EQ(::GetCapture(), nullptr);
+        ::SendMessageW(control, WM_MOUSELEAVE, 0, 0);
+    }
+    button.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    EXPECT_TRUE(button.IsHover());
+    button.SendMessage(WM_MOUSELEAVE, 0, 0);
+    EXPECT_FALSE(button.IsHover());
+}
+
 // A click, then a quick second one that the platform reports as a double click.
 void ClickTwiceQuickly(HWND button)
 {

@@ -122,21 +122,29 @@ TEST(CIrrButton, TheHoverLookEndsWhenAnotherWindowTakesThePointer)
     const POINT corners[] = {{30, 85}, {189, 85}, {210, 121}, {30, 121}};
     CRgn region(::CreatePolygonRgn(corners, 4, WINDING));
     ASSERT_TRUE(tab.CreateShaped(region, parent));
-    // The pointer comes over the tab: lit, holding the capture.
+    // The pointer comes over the tab: lit, without taking the capture, which
+    // would take the next click meant for another window.
     tab.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(40, 18));
     ASSERT_TRUE(tab.IsHover());
+    EXPECT_EQ(::GetCapture(), nullptr);
+    // A dialog the press opened takes the pointer from the pressed tab: the
+    // tab goes dark.
+    tab.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 18));
     ASSERT_EQ(::GetCapture(), tab.GetSafeHwnd());
-    // A dialog the click opened takes the pointer: the tab goes dark.
     ::SetCapture(parent);
     EXPECT_FALSE(tab.IsHover());
     ::ReleaseCapture();
-    // The pointer back over it lights it again, and it hears it leave.
+    // The pointer back over it lights it again; leaving the region or the
+    // window puts the light out.
     tab.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(40, 18));
     EXPECT_TRUE(tab.IsHover());
-    EXPECT_EQ(::GetCapture(), tab.GetSafeHwnd());
     tab.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(400, 300));
     EXPECT_FALSE(tab.IsHover());
-    EXPECT_NE(::GetCapture(), tab.GetSafeHwnd());
+    tab.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(40, 18));
+    ASSERT_TRUE(tab.IsHover());
+    tab.SendMessage(WM_MOUSELEAVE, 0, 0);
+    EXPECT_FALSE(tab.IsHover());
+    EXPECT_EQ(::GetCapture(), nullptr);
 }
 
 } // namespace

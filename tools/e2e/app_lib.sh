@@ -121,13 +121,9 @@ click_on_page() {
 # System Tray" window. The icon sees the pointer arrive before the click.
 tray_window() { e2e_wait_window "Wine System Tray" 30; }
 tray_click() {
-    # The pointer leaves the main window through it, as a hand moves it: a
-    # button that took the capture for its hover look lets go of it on the
-    # way; a pointer that jumped out would leave it there, and the click on
-    # the tray would go to that button.
-    if [ -n "${MAIN:-}" ] && xdotool getwindowgeometry "$MAIN" >/dev/null 2>&1; then
-        xdotool mousemove --window "$MAIN" 5 5 mousemove --window "$MAIN" 6 6
-    fi
+    # The pointer jumps from wherever it is, a button of the main window
+    # among them, and clicks at once: a button's hover look must not keep
+    # the click from the tray.
     xdotool mousemove --window "$1" 10 30 mousemove --window "$1" 11 31
     xdotool click "${@:2}"
 }
