@@ -299,12 +299,14 @@ fi
 
 # The statistics are written at the end: all six counters, and the clicks
 # of the case counted where it clicked.
-sts() {
-    wine_reg query 'HKLM\Software\ORVEK\K47\STS' /v "$1" 2>/dev/null |
-        tr -d '\r' | awk '$2 == "REG_BINARY" {print $3}'
-}
+# One read of the key: a missing value and a read that failed tell apart.
+sts_dump=$E2E_ARTEFACTS/statistics.txt
+wine_reg query 'HKLM\Software\ORVEK\K47\STS' >"$sts_dump" 2>"$sts_dump.err" ||
+    e2e_fail "the statistics key cannot be read: $(cat "$sts_dump" "$sts_dump.err" | tr -d '\r' | tail -n 3)"
+sts() { tr -d '\r' <"$sts_dump" | awk -v name="$1" '$1 == name && $2 == "REG_BINARY" {print $3}'; }
 for value in LeftClickCount MidClickCount RightClickCount ScrollUpCount ScrollDownCount Distance; do
-    [ -n "$(sts "$value")" ] || e2e_fail "statistics value $value not written"
+    [ -n "$(sts "$value")" ] ||
+        e2e_fail "statistics value $value not written; the key holds: $(tr -d '\r' <"$sts_dump" | awk 'NF {print $1}' | tr '\n' ' ')"
 done
 if [ "$state" != countdown ] || [ "$way" = exit ]; then
     [ "$(sts LeftClickCount)$(sts RightClickCount)" != 0000000000000000 ] ||

@@ -16,8 +16,37 @@ e2e_fail() {
         echo "--- log ---" >&2
         cat "$E2E_LOG" >&2
     fi
+    e2e_report_state >&2 || true
     e2e_shot failure || true
     exit 1
+}
+
+# e2e_report_state: what a failure met, for a run whose artefacts are gone:
+# whether the program still runs, the windows shown and the end of Wine's
+# output.
+e2e_report_state() {
+    if [ -n "${E2E_APP_PID:-}" ]; then
+        if kill -0 "$E2E_APP_PID" 2>/dev/null; then echo "program: running"; else echo "program: ended"; fi
+    fi
+    if [ -n "${K47_WINEPREFIX:-}" ]; then
+        local p n=0
+        for p in $(pgrep -f '\.exe' 2>/dev/null || true); do
+            tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$K47_WINEPREFIX" || continue
+            n=$((n + 1))
+            echo "process: $(tr '\0' ' ' <"/proc/$p/cmdline" 2>/dev/null | cut -c1-120)"
+        done
+        [ "$n" -gt 0 ] || echo "process: none in $K47_WINEPREFIX"
+    fi
+    if [ -n "${DISPLAY:-}" ]; then
+        local w
+        for w in $(xdotool search --onlyvisible --name '' 2>/dev/null | head -n 12); do
+            echo "window: '$(xdotool getwindowname "$w" 2>/dev/null)' $(xdotool getwindowgeometry "$w" 2>/dev/null | sed -n 's/.*Geometry: //p')"
+        done
+    fi
+    if [ -n "${E2E_ARTEFACTS:-}" ] && [ -s "$E2E_ARTEFACTS/wine.out" ]; then
+        echo "--- the end of wine.out ---"
+        tail -n 8 "$E2E_ARTEFACTS/wine.out"
+    fi
 }
 
 # Starts Xvfb on a free display (the server picks it) and exports DISPLAY.
