@@ -72,6 +72,7 @@ LRESULT CColorBtn::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         return DefWindowProc(msg, wp, lp);
     case WM_MOUSELEAVE:
         m_hover.OnMouseLeave(m_hWnd);
+        ForwardPointerLeave(m_hWnd);
         return 0;
     case WM_ERASEBKGND:
         return 0;

@@ -16,6 +16,15 @@ void ForwardMouseMove(HWND child, UINT flags, POINT pt)
     ::PostMessageW(parent, WM_MOUSEMOVE, flags, LParamFromPoint(pt));
 }
 
+void ForwardPointerLeave(HWND child)
+{
+    POINT pt{};
+    if (!::GetCursorPos(&pt))
+        return;
+    ::ScreenToClient(child, &pt);
+    ForwardMouseMove(child, 0, pt);
+}
+
 CGDIBitmapBtn::~CGDIBitmapBtn() = default;
 
 bool CGDIBitmapBtn::Create(HWND parent, const RECT& rect)
@@ -97,6 +106,7 @@ LRESULT CGDIBitmapBtn::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         return DefWindowProc(msg, wp, lp);
     case WM_MOUSELEAVE:
         m_hover.OnMouseLeave(m_hWnd);
+        ForwardPointerLeave(m_hWnd);
         return 0;
     case WM_ERASEBKGND:
         return 0;

@@ -84,5 +84,8 @@ private:
 // Forwards a pointer move at a client point of child to its parent, in the
 // parent's client coordinates.
 void ForwardMouseMove(HWND child, UINT flags, POINT pt);
+// The pointer left the child: the parent hears a move at the pointer's place,
+// so what it shows for the child (a hint, a look) follows at once.
+void ForwardPointerLeave(HWND child);
 
 } // namespace k47

@@ -3,6 +3,8 @@
 
 #include "config/text.h"
 
+#include <algorithm>
+
 namespace k47 {
 
 void Trace::FileCloser::operator()(std::FILE* file) const
@@ -22,11 +24,29 @@ bool Trace::OpenFile(const std::string& path)
     // The narrow runtime calls take the ANSI code page; the path is UTF-8.
     Text wide = FromUtf8(path);
     std::wstring name(wide.begin(), wide.end());
-    m_file.reset(_wfopen(name.c_str(), L"ab"));
+    m_file.reset(_wfopen(name.c_str(), L"a+b"));
 #else
-    m_file.reset(std::fopen(path.c_str(), "ab"));
+    m_file.reset(std::fopen(path.c_str(), "a+b"));
 #endif
+    // A read is followed by a seek before the first write.
+    if (m_file && (!HoldsOnlyTrace(m_file.get()) || std::fseek(m_file.get(), 0, SEEK_END) != 0))
+        m_file.reset();
     return m_file != nullptr;
+}
+
+bool Trace::HoldsOnlyTrace(std::FILE* file)
+{
+    // The path comes from the environment of a program with administrator
+    // rights: only a new file or an earlier trace is written to, never
+    // another file that happens to lie there.
+    static constexpr char kFirst[] = "{\"dir\":";
+    char head[sizeof kFirst - 1] = {};
+    if (std::fseek(file, 0, SEEK_SET) != 0)
+        return false;
+    const std::size_t got = std::fread(head, 1, sizeof head, file);
+    if (got == 0)
+        return std::feof(file) != 0;
+    return got == sizeof head && std::equal(head, head + sizeof head, kFirst);
 }
 
 void Trace::SetMemoryLimit(std::size_t limit)

@@ -45,7 +45,8 @@ public:
     Trace& operator=(const Trace&) = delete;
 
     // Appends every later line also to the file at path (UTF-8), created when
-    // missing. False when it cannot be opened; the memory trace goes on.
+    // missing. False when it cannot be opened or holds anything but an
+    // earlier trace; the memory trace goes on.
     bool OpenFile(const std::string& path);
     bool HasFile() const { return m_file != nullptr; }
 
@@ -63,6 +64,8 @@ public:
     void Clear() { m_entries.clear(); }
 
 private:
+    static bool HoldsOnlyTrace(std::FILE* file);
+
     struct FileCloser {
         void operator()(std::FILE* file) const;
     };

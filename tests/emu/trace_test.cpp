@@ -85,5 +85,23 @@ TEST(Trace, AFileThatCannotBeOpenedLeavesTheMemoryTrace)
     EXPECT_EQ(trace.Entries().size(), 1u);
 }
 
+TEST(Trace, OnlyANewFileOrAnEarlierTraceIsWrittenTo)
+{
+    const std::string path = ::testing::TempDir() + "k47_trace_foreign.txt";
+    for (const std::string content : {"[boot loader]\n", "{", "{\"dirt\":1}\n"}) {
+        SCOPED_TRACE(content);
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << content;
+        }
+        Trace trace;
+        EXPECT_FALSE(trace.OpenFile(path));
+        trace.Record("arrived", true, "", nullptr, 0, JsonLine(), 0);
+        std::ifstream in(path, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), content);
+    }
+    std::remove(path.c_str());
+}
+
 } // namespace
 } // namespace k47

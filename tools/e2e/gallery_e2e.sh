@@ -52,7 +52,7 @@ run_button() {
     xdotool mouseup 1
     e2e_wait_log '^WM_BUTTON_MOUSE up apply$' 15
     e2e_wait_log '^clicked apply$' 15
-    # Leaving the button gives the capture back and the normal face.
+    # Leaving the button gives the normal face.
     xdotool mousemove --window "$GALLERY" 320 280
     e2e_wait_log '^hover apply 0$' 15
 

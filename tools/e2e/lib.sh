@@ -31,9 +31,9 @@ e2e_report_state() {
     if [ -n "${K47_WINEPREFIX:-}" ]; then
         local p n=0
         for p in $(pgrep -f '\.exe' 2>/dev/null || true); do
-            tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$K47_WINEPREFIX" || continue
+            { tr '\0' '\n' <"/proc/$p/environ"; } 2>/dev/null | grep -qx "WINEPREFIX=$K47_WINEPREFIX" || continue
             n=$((n + 1))
-            echo "process: $(tr '\0' ' ' <"/proc/$p/cmdline" 2>/dev/null | cut -c1-120)"
+            echo "process: $({ tr '\0' ' ' <"/proc/$p/cmdline"; } 2>/dev/null | cut -c1-120)"
         done
         [ "$n" -gt 0 ] || echo "process: none in $K47_WINEPREFIX"
     fi
