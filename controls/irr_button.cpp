@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "controls/irr_button.h"
 
+#include "controls/gdi_bitmap_btn.h"
+
 #include "controls/model/button_face.h"
 #include "framework/msg.h"
 
@@ -98,7 +100,10 @@ LRESULT CIrrButton::WndProc(UINT msg, WPARAM wp, LPARAM lp)
     case WM_ERASEBKGND:
         return TRUE;
     case WM_MOUSEMOVE:
-        TrackRegionHover(PointFromLParam(lp));
+        // Beside the region the pointer is over the parent, whatever window
+        // the platform gave the move to: the parent's hints follow it there.
+        if (!TrackRegionHover(PointFromLParam(lp)))
+            ForwardMouseMove(m_hWnd, static_cast<UINT>(wp), PointFromLParam(lp));
         return DefWindowProc(msg, wp, lp);
     case WM_LBUTTONDOWN: {
         HWND target = GetOwner() ? GetOwner() : GetParent();
@@ -141,7 +146,7 @@ LRESULT CIrrButton::WndProc(UINT msg, WPARAM wp, LPARAM lp)
     }
 }
 
-void CIrrButton::TrackRegionHover(POINT pt)
+bool CIrrButton::TrackRegionHover(POINT pt)
 {
     HRGN shape = ::CreateRectRgn(0, 0, 0, 0);
     bool inside = false;
@@ -157,12 +162,13 @@ void CIrrButton::TrackRegionHover(POINT pt)
             m_bLeaveHeard = ::TrackMouseEvent(&tme) != FALSE;
         }
         if (m_bHover)
-            return;
+            return true;
         m_bHover = TRUE;
     } else {
         m_bHover = FALSE;
     }
     RedrawAtOnce();
+    return inside;
 }
 
 void CIrrButton::RedrawAtOnce()

@@ -55,7 +55,8 @@ private:
     // The hover look follows whether the pointer (client point) is in the
     // region; the button asks to hear the pointer leave instead of holding
     // the capture, which would take the next click meant for another window.
-    void TrackRegionHover(POINT pt);
+    // True when the point is in the region.
+    bool TrackRegionHover(POINT pt);
     void RedrawAtOnce();
 
     CButtonTooltip m_ToolTip;
