@@ -5,7 +5,6 @@
 #include "app/input_hooks.h"
 #include "app/model/device_change.h"
 #include "app/model/hint_targets.h"
-#include "app/model/input_hooks.h"
 #include "app/model/pc_action.h"
 #include "app/model/transfer_done.h"
 #include "app/transfer_thread.h"
@@ -14,6 +13,7 @@
 #include "config/button_setting.h"
 #include "config/chinese_ui.h"
 #include "config/hint_codes.h"
+#include "config/hook_switches.h"
 #include "config/language_apply.h"
 #include "config/language_registry.h"
 #include "config/macro_library.h"
@@ -31,11 +31,11 @@
 #include "framework/app_folder.h"
 #include "framework/key_route.h"
 #include "framework/msg.h"
-#include "framework/wide_text.h"
 #include "geometry/layout.h"
 #include "pages/model/settings_hold.h"
 #include "pages/model/version_texts.h"
 #include "pages/support/off_thread_call.h"
+#include "platform/win32/wide_text.h"
 #include "resources/resource_ids.h"
 
 #include <array>
@@ -144,8 +144,7 @@ BOOL CK47MouseDriverDlg::OnInitDialog()
     // The outside library check of the original design is treated as passed.
     m_Link.OpenDevice();
     InstallHooks(m_hWnd);
-    g_ForwardKeys = 0;
-    g_ForwardMouse = 0;
+    StopForwarding();
     m_dwLastWatch = ::GetTickCount();
     ::SetTimer(m_hWnd, kHookWatchTimer, kHookWatchMs, nullptr);
 
@@ -471,8 +470,7 @@ bool CK47MouseDriverDlg::OnCommand(WPARAM wp, LPARAM lp)
         HideToTray();
     } else if (from == m_btnMinimise.GetSafeHwnd()) {
         ::ShowWindow(m_hWnd, SW_MINIMIZE);
-        g_ForwardKeys = 0;
-        g_ForwardMouse = 0;
+        StopForwarding();
     } else if (from == m_btnLanguage.GetSafeHwnd()) {
         OpenLanguageMenu();
     } else if (from == m_btnApply.GetSafeHwnd()) {
@@ -627,8 +625,7 @@ bool CK47MouseDriverDlg::ShowFromTray()
 void CK47MouseDriverDlg::HideToTray()
 {
     ::ShowWindow(m_hWnd, SW_HIDE);
-    g_ForwardKeys = 0;
-    g_ForwardMouse = 0;
+    StopForwarding();
 }
 
 void CK47MouseDriverDlg::ExitApplication()
@@ -662,8 +659,7 @@ void CK47MouseDriverDlg::EndApplication()
     m_pLanguageMenu = nullptr;
     // The statistics page writes its counters as it goes.
     m_pages.DestroyPages();
-    g_ForwardKeys = 0;
-    g_ForwardMouse = 0;
+    StopForwarding();
     RemoveHooks();
     // The last macro edits reach the disk before the program ends.
     FinishMacroSaves();

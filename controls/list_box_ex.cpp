@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/list_box_ex.h"
 
-#include "framework/wide_text.h"
+#include "platform/win32/wide_text.h"
 
 #include "config/window_messages.h"
 #include "controls/model/list_item_data.h"

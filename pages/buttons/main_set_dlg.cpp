@@ -11,10 +11,10 @@
 #include "framework/app_folder.h"
 #include "framework/msg.h"
 #include "framework/shared_bitmap.h"
-#include "framework/wide_text.h"
 #include "pages/key_panel/setting_dlg.h"
 #include "pages/model/button_assignment.h"
 #include "pages/model/button_page_layout.h"
+#include "platform/win32/wide_text.h"
 #include "resources/resource_ids.h"
 
 #include <string>

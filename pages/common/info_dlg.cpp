@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "pages/common/info_dlg.h"
 
-#include "framework/wide_text.h"
+#include "platform/win32/wide_text.h"
 
 #include "config/chinese_ui.h"
 #include "controls/model/countdown.h"

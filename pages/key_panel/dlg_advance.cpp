@@ -3,9 +3,9 @@
 
 #include "config/chinese_ui.h"
 #include "framework/msg.h"
-#include "framework/wide_text.h"
 #include "geometry/layout.h"
 #include "pages/key_panel/path_chooser.h"
+#include "platform/win32/wide_text.h"
 #include "resources/resource_ids.h"
 
 namespace k47 {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "pages/macros/macro_dlg.h"
 
-#include "app/model/input_hooks.h"
 #include "config/clock.h"
 #include "config/game_names.h"
+#include "config/hook_switches.h"
 #include "config/macro_library.h"
 #include "config/macro_table.h"
 #include "config/message_box.h"
@@ -14,11 +14,11 @@
 #include "controls/skin_scroll_wnd.h"
 #include "framework/app_folder.h"
 #include "framework/msg.h"
-#include "framework/wide_text.h"
 #include "pages/macros/macro_layout.h"
 #include "pages/model/game_menu_texts.h"
 #include "pages/model/macro_builder.h"
 #include "pages/model/settings_hold.h"
+#include "platform/win32/wide_text.h"
 #include "resources/resource_ids.h"
 
 #include <array>
@@ -314,8 +314,7 @@ LRESULT CMacroDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         OnGamePicked(lp);
         break;
     case WM_DESTROY:
-        g_ForwardKeys = 0;
-        g_ForwardMouse = 0;
+        KeyCaptureOff();
         ::KillTimer(m_hWnd, kRepeatTimer);
         break;
     default:
@@ -371,7 +370,7 @@ bool CMacroDlg::PreTranslateMessage(MSG& msg)
     // The hook has the key already; a list would select by it, the boxes
     // would take it. A capture whose forwarding has ended (the window went
     // to the tray) catches nothing, so the keys act on the page again.
-    if (key && (m_bRecording || (m_bCaptureKey && g_ForwardKeys)))
+    if (key && (m_bRecording || (m_bCaptureKey && ForwardsKeys())))
         return true;
     return CSkinPage::PreTranslateMessage(msg);
 }
@@ -404,8 +403,7 @@ void CMacroDlg::StartRecording()
     EnableEditing(false);
     m_EventList.ResetContent();
     m_recorder.Start();
-    g_ForwardKeys = 1;
-    g_ForwardMouse = 0;
+    KeyCaptureOn();
     m_bRecording = TRUE;
 }
 
@@ -413,8 +411,7 @@ void CMacroDlg::StopRecording()
 {
     m_btnRecord.SetCaption(WideText(RecordCaption(false)).c_str());
     EnableEditing(true);
-    g_ForwardKeys = 0;
-    g_ForwardMouse = 0;
+    KeyCaptureOff();
     SaveCurrentMacro();
     m_bRecording = FALSE;
 }
@@ -606,8 +603,7 @@ void CMacroDlg::OnKeyOption()
     ::ShowWindow(m_editPause, SW_HIDE);
     ::ShowWindow(m_btnPauseOk, SW_HIDE);
     m_nCapturedKey = 0;
-    g_ForwardKeys = 1;
-    g_ForwardMouse = 0;
+    KeyCaptureOn();
     m_bCaptureKey = TRUE;
 }
 
@@ -621,8 +617,7 @@ void CMacroDlg::OnPauseOption()
     ::ShowWindow(m_btnPauseOk, SW_SHOW);
     ::ShowWindow(m_editKey, SW_HIDE);
     ::ShowWindow(m_btnKeyOk, SW_HIDE);
-    g_ForwardKeys = 0;
-    g_ForwardMouse = 0;
+    KeyCaptureOff();
     m_bCaptureKey = FALSE;
 }
 
@@ -639,7 +634,7 @@ void CMacroDlg::OnModifyEvent()
     if (entry.IsKey()) {
         m_btnKeyOption.SetCheck(TRUE);
         ::ShowWindow(m_btnKeyOption, SW_SHOW);
-        g_ForwardKeys = 1;
+        KeyCaptureOn();
         m_bCaptureKey = TRUE;
         m_nCapturedKey = 0;
         m_editKey.SetWindowText(L"");
@@ -674,8 +669,7 @@ void CMacroDlg::OnEditorOk()
 
 void CMacroDlg::EndCapture()
 {
-    g_ForwardKeys = 0;
-    g_ForwardMouse = 0;
+    KeyCaptureOff();
     m_bCaptureKey = FALSE;
 }
 

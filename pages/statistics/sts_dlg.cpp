@@ -12,9 +12,9 @@
 #include "framework/app_folder.h"
 #include "framework/gdiplus.h"
 #include "framework/msg.h"
-#include "framework/wide_text.h"
 #include "geometry/layout.h"
 #include "pages/model/switch_health.h"
+#include "platform/win32/wide_text.h"
 #include "resources/resource_ids.h"
 
 #include <string>
