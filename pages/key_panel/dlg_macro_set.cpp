@@ -46,8 +46,7 @@ bool CDlgMacroSet::CreateList(CListBoxEx& list, const RECT& rc, UINT id)
 {
     if (!CreatePanelList(list, m_hWnd, rc, id, 16, m_bmpScroll ? m_bmpScroll->Get() : nullptr))
         return false;
-    list.m_hNotifyTarget = m_hWnd;
-    list.m_bNotifyTarget = TRUE;
+    list.SetNotifyTarget(m_hWnd);
     return true;
 }
 

@@ -108,9 +108,7 @@ void CSettingDlg::CreateButtons()
         make(tab, kTabRects[i]);
         tab.SetCheckMode(true);
         tab.SetSelfToggle(false);
-        tab.m_crNormalCaption = kTabCaption;
-        tab.m_crHoverCaption = RGB(255, 255, 255);
-        tab.m_crPressedCaption = RGB(255, 255, 255);
+        tab.SetCaptionColours(kTabCaption, RGB(255, 255, 255), RGB(255, 255, 255));
         tab.SetCaption(WideCStr(TabCaption(i, chinese)));
     }
     make(m_btnDisable, kDisableRect);

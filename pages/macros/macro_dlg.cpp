@@ -90,14 +90,11 @@ void CMacroDlg::PlaceEdit(CEdit& edit, UINT id, const RECT& rc, UINT limit, cons
 void CMacroDlg::SetupList(CListBoxEx& list, UINT id, const RECT& rc, bool rename)
 {
     list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL, rc, m_hWnd, id);
-    list.m_nItemHeight = kListItemHeight;
-    list.m_crText = kListText;
-    list.m_crSelectedText = kListSelectedText;
-    list.m_crSelectedFill = kListSelectedFill;
-    list.m_Background.Attach(::CreateSolidBrush(RGB(0, 0, 0)));
-    list.m_bRename = rename ? TRUE : FALSE;
-    list.m_hNotifyTarget = m_hWnd;
-    list.m_bNotifyTarget = TRUE;
+    list.SetItemHeight(kListItemHeight);
+    list.SetColours(kListText, kListSelectedText, kListSelectedFill);
+    list.SetBackground(RGB(0, 0, 0));
+    list.SetRenameOnDoubleClick(rename);
+    list.SetNotifyTarget(m_hWnd);
     if (m_bmpScroll)
         SkinWndScroll(list, *m_bmpScroll);
 }
@@ -111,9 +108,7 @@ void CMacroDlg::CreateControls()
 
     MakeButton(m_btnRecord, ml::kRecord, normal, over, down, normal);
     m_btnRecord.SetCaption(WideText(RecordCaption(false)).c_str());
-    m_btnRecord.m_crNormalCaption = kRecordCaption;
-    m_btnRecord.m_crHoverCaption = kWhite;
-    m_btnRecord.m_crPressedCaption = kWhite;
+    m_btnRecord.SetCaptionColours(kRecordCaption, kWhite, kWhite);
     MakeButton(m_btnNewMacro, ml::kNewMacro, normal, over, down, normal);
     MakeButton(m_btnDeleteMacro, ml::kDeleteMacro, normal, over, down, normal);
     MakeButton(m_btnInsertEvent, ml::kInsertEvent, normal, over, down, normal);
@@ -121,12 +116,10 @@ void CMacroDlg::CreateControls()
     MakeButton(m_btnModifyEvent, ml::kModifyEvent, normal, over, down, normal);
     MakeButton(m_btnGame, ml::kGame, normal, normal, down, normal);
     m_btnGame.SetCaption(WideText(GameCaption(kGameCustom)).c_str());
-    m_btnGame.m_crNormalCaption = kGameCaption;
-    m_btnGame.m_crHoverCaption = kWhite;
-    m_btnGame.m_crPressedCaption = kWhite;
+    m_btnGame.SetCaptionColours(kGameCaption, kWhite, kWhite);
 
     SetupList(m_MacroList, kMacroListId, ml::kMacroList, true);
-    m_MacroList.m_bIcons = FALSE;
+    m_MacroList.SetMarkers(false);
     SetupList(m_EventList, kEventListId, ml::kEventList, false);
 
     MakeButton(m_btnDelay, ml::kDelayBox, normal, over, down, normal);
@@ -150,7 +143,7 @@ void CMacroDlg::CreateControls()
     const RECT mouse[3] = {ml::kLeftButton, ml::kMiddleButton, ml::kRightButton};
     for (int i = 0; i < 3; ++i) {
         MakeButton(m_btnMouse[i], mouse[i], normal, down, down, normal);
-        m_btnMouse[i].m_bMouseNotify = TRUE;
+        m_btnMouse[i].SetMouseNotify(true);
     }
 }
 

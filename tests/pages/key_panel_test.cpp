@@ -205,12 +205,12 @@ TEST_F(KeyPanel, OpensOnTheKeyCombinationPageWithKeysForwarded)
             EXPECT_EQ(at.right, 391);
             EXPECT_EQ(at.bottom, 243);
         }
-        EXPECT_EQ(panel.OkButton().m_strCaption, L"OK");
-        EXPECT_EQ(panel.RestoreButton().m_strCaption, L"Restore");
-        EXPECT_EQ(panel.Tab(0).m_strCaption, L"Singlecomb");
-        EXPECT_EQ(panel.Tab(3).m_strCaption, L"Advanced");
-        EXPECT_TRUE(panel.CloseButton().m_strCaption.empty());
-        EXPECT_TRUE(panel.DisableBox().m_strCaption.empty());
+        EXPECT_EQ(panel.OkButton().Caption(), L"OK");
+        EXPECT_EQ(panel.RestoreButton().Caption(), L"Restore");
+        EXPECT_EQ(panel.Tab(0).Caption(), L"Singlecomb");
+        EXPECT_EQ(panel.Tab(3).Caption(), L"Advanced");
+        EXPECT_TRUE(panel.CloseButton().Caption().empty());
+        EXPECT_TRUE(panel.DisableBox().Caption().empty());
 
         // Nothing ends from the keyboard: Enter, Escape and Space, at the
         // panel, at a list and at the focused OK button, make no OK, Cancel
@@ -238,12 +238,12 @@ TEST_F(KeyPanel, ChineseCaptions)
     const test::ScopedChineseUI chinese(1);
     CSettingDlg panel(parent);
     Run(panel, 0, [&] {
-        EXPECT_EQ(panel.OkButton().m_strCaption, L"确定");
-        EXPECT_EQ(panel.RestoreButton().m_strCaption, L"恢复默认");
+        EXPECT_EQ(panel.OkButton().Caption(), L"确定");
+        EXPECT_EQ(panel.RestoreButton().Caption(), L"恢复默认");
         const wchar_t* tabs[] = {L"组合键", L"宏设置", L"基本功能", L"高级功能"};
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(panel.Tab(i).m_strCaption, tabs[i]);
-        EXPECT_EQ(panel.AdvancePage().Browse(2).m_strCaption, L"浏览");
+            EXPECT_EQ(panel.Tab(i).Caption(), tabs[i]);
+        EXPECT_EQ(panel.AdvancePage().Browse(2).Caption(), L"浏览");
         ::PostMessageW(panel, WM_CLOSE, 0, 0);
         PumpThroughPreTranslate();
     });
@@ -369,8 +369,8 @@ TEST_F(KeyPanel, AdvancedRowWithAChosenPathYieldsItsActionWord)
     const INT_PTR end = Run(panel, 3, [&] {
         ClickWindow(panel.Tab(3));
         CDlgAdvance& page = panel.AdvancePage();
-        EXPECT_EQ(page.Choice(1).m_nValue, 0xD30006);
-        EXPECT_EQ(page.Choice(0).m_nValue, 0xC30006);
+        EXPECT_EQ(page.Choice(1).Value(), 0xD30006);
+        EXPECT_EQ(page.Choice(0).Value(), 0xC30006);
 
         chooser.answer = L"C:\\Games\\launch.exe";
         ClickWindow(page.Browse(1));
@@ -379,13 +379,13 @@ TEST_F(KeyPanel, AdvancedRowWithAChosenPathYieldsItsActionWord)
         // The panel owns the chooser, so it takes no input meanwhile.
         EXPECT_EQ(chooser.owners[0], panel.GetSafeHwnd());
         EXPECT_TRUE(page.Choice(1).GetCheck());
-        EXPECT_EQ(page.PathField(1).m_strCaption, L"C:\\Games\\launch.exe");
+        EXPECT_EQ(page.PathField(1).Caption(), L"C:\\Games\\launch.exe");
         EXPECT_FALSE(page.PathField(1).GetCheck());
 
         // A cancelled chooser leaves the path; the row stays ticked.
         chooser.answer.clear();
         ClickWindow(page.Browse(1));
-        EXPECT_EQ(page.PathField(1).m_strCaption, L"C:\\Games\\launch.exe");
+        EXPECT_EQ(page.PathField(1).Caption(), L"C:\\Games\\launch.exe");
         EXPECT_TRUE(page.Choice(1).GetCheck());
 
         // A single click on a path field chooses nothing.
@@ -446,7 +446,7 @@ TEST_F(KeyPanel, DoubleClickOnAnEmptyPathFieldOpensItsChooser)
         ASSERT_EQ(chooser.asked.size(), 1u);
         EXPECT_EQ(chooser.asked[0]->kind, ChooserKind::Folder);
         EXPECT_TRUE(page.Choice(3).GetCheck());
-        EXPECT_EQ(page.PathField(3).m_strCaption, L"D:\\Music");
+        EXPECT_EQ(page.PathField(3).Caption(), L"D:\\Music");
         ClickWindow(panel.OkButton());
     });
     EXPECT_EQ(end, IDOK);

@@ -120,8 +120,8 @@ TEST_F(MacroDlgTest, TheRepeatBoxShowsOneAtTheStartWithoutMacros)
         EXPECT_EQ(page.MacroList().GetCount(), 0);
         EXPECT_EQ(page.EventList().GetCount(), 0);
         EXPECT_EQ(page.RepeatBox().GetWindowText(), L"1");
-        EXPECT_EQ(page.RecordButton().m_strCaption, chinese ? L"开始录制" : L"Start Record");
-        EXPECT_EQ(page.GameButton().m_strCaption, chinese ? L"玩家自定义" : L"Customisze");
+        EXPECT_EQ(page.RecordButton().Caption(), chinese ? L"开始录制" : L"Start Record");
+        EXPECT_EQ(page.GameButton().Caption(), chinese ? L"玩家自定义" : L"Customisze");
         harness.reset();
     }
 }
