@@ -93,24 +93,17 @@ CK47MouseDriverDlg::~CK47MouseDriverDlg()
     FinishMacroSaves();
     if (g_pMainDlg == this)
         g_pMainDlg = nullptr;
-    if (m_hIcon)
-        ::DestroyIcon(m_hIcon);
-    if (m_hSmallIcon)
-        ::DestroyIcon(m_hSmallIcon);
 }
 
 BOOL CK47MouseDriverDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    HINSTANCE instance = ::GetModuleHandleW(nullptr);
-    m_hIcon = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
-                                              ::GetSystemMetrics(SM_CXICON),
-                                              ::GetSystemMetrics(SM_CYICON), 0));
-    m_hSmallIcon = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME),
-                                                   IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
-                                                   ::GetSystemMetrics(SM_CYSMICON), 0));
-    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
-    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hSmallIcon));
+    m_icon =
+        CIcon::Load(IDR_MAINFRAME, ::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON));
+    m_smallIcon = CIcon::Load(IDR_MAINFRAME, ::GetSystemMetrics(SM_CXSMICON),
+                              ::GetSystemMetrics(SM_CYSMICON));
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon.Get()));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_smallIcon.Get()));
 
     // The mouse may still be starting: a first look now, a second one from a
     // timer (the pauses would hold up this thread).
@@ -282,7 +275,7 @@ void CK47MouseDriverDlg::AddTrayIcon()
     m_nid.uID = 0;
     m_nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_INFO;
     m_nid.uCallbackMessage = WM_TRAY_NOTIFY;
-    m_nid.hIcon = m_hSmallIcon ? m_hSmallIcon : m_hIcon;
+    m_nid.hIcon = m_smallIcon ? m_smallIcon.Get() : m_icon.Get();
     wcsncpy(m_nid.szTip, kTitle, ARRAYSIZE(m_nid.szTip) - 1);
     wcsncpy(m_nid.szInfo, kTitle, ARRAYSIZE(m_nid.szInfo) - 1);
     wcsncpy(m_nid.szInfoTitle, L"Running", ARRAYSIZE(m_nid.szInfoTitle) - 1);
@@ -384,7 +377,7 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
     case WM_ERASEBKGND:
         return TRUE;
     case WM_QUERYDRAGICON:
-        return reinterpret_cast<LRESULT>(m_hIcon);
+        return reinterpret_cast<LRESULT>(m_icon.Get());
     case WM_LBUTTONDOWN:
         CloseOutsideMenu();
         PostMessage(WM_NCLBUTTONDOWN, HTCAPTION, lp);
