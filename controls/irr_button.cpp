@@ -204,14 +204,13 @@ void CIrrButton::DrawItem(const DRAWITEMSTRUCT& dis)
         ::TextOutW(off, at.x - m_rcRegionBox.left, at.y - m_rcRegionBox.top, caption.c_str(),
                    static_cast<int>(caption.size()));
     }
-    HRGN clip = ::CreateRectRgn(0, 0, 0, 0);
+    const CRgn clip(::CreateRectRgn(0, 0, 0, 0));
     const bool shaped = ::GetWindowRgn(m_hWnd, clip) != ERROR;
     if (shaped)
         ::SelectClipRgn(dc, clip);
     ::BitBlt(dc, 0, 0, w, h, off, 0, 0, SRCCOPY);
     if (shaped)
         ::SelectClipRgn(dc, nullptr);
-    ::DeleteObject(clip);
 }
 
 } // namespace k47
