@@ -12,6 +12,7 @@
 #include "config/window_messages.h"
 #include "emu/virtual_config.h"
 #include "framework/gdiplus.h"
+#include "framework/sync.h"
 #include "pages/common/info_message_box.h"
 #include "platform/win32/win_clock.h"
 #include "platform/win32/win_code_pages.h"
@@ -53,9 +54,9 @@ WakeAnswer WakeFirstInstance(DWORD& process)
 }
 
 // The other running processes of this program, opened for waiting.
-std::vector<HANDLE> OtherInstances()
+std::vector<CHandle> OtherInstances()
 {
-    std::vector<HANDLE> found;
+    std::vector<CHandle> found;
     wchar_t path[MAX_PATH] = {};
     const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
     if (length == 0 || length >= MAX_PATH)
@@ -64,22 +65,21 @@ std::vector<HANDLE> OtherInstances()
     for (const wchar_t* c = path; *c; ++c)
         if (*c == L'\\' || *c == L'/')
             name = c + 1;
-    HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE)
+    const CHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (!snapshot)
         return found;
     PROCESSENTRY32W entry{};
     entry.dwSize = sizeof(entry);
     const DWORD self = ::GetCurrentProcessId();
-    for (BOOL more = ::Process32FirstW(snapshot, &entry); more;
-         more = ::Process32NextW(snapshot, &entry)) {
+    for (BOOL more = ::Process32FirstW(snapshot.Get(), &entry); more;
+         more = ::Process32NextW(snapshot.Get(), &entry)) {
         if (entry.th32ProcessID == self || ::lstrcmpiW(entry.szExeFile, name) != 0)
             continue;
         if (HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, entry.th32ProcessID))
-            found.push_back(process);
+            found.emplace_back(process);
         if (found.size() == MAXIMUM_WAIT_OBJECTS)
             break;
     }
-    ::CloseHandle(snapshot);
     return found;
 }
 
@@ -90,10 +90,10 @@ bool CK47MouseDriverApp::ClaimInstance()
     const DWORD start = ::GetTickCount();
     for (;;) {
         SecondStartLook look;
-        m_hInstanceMutex = ::CreateMutexW(nullptr, FALSE, kInstanceMutex);
-        look.instanceExists = ::GetLastError() == ERROR_ALREADY_EXISTS;
+        m_pInstanceMutex = std::make_unique<CMutex>(kInstanceMutex);
+        look.instanceExists = m_pInstanceMutex->AlreadyExisted();
         DWORD process = 0;
-        std::vector<HANDLE> others;
+        std::vector<CHandle> others;
         if (look.instanceExists) {
             look.wake = WakeFirstInstance(process);
             if (look.wake != WakeAnswer::Shown)
@@ -104,14 +104,14 @@ bool CK47MouseDriverApp::ClaimInstance()
         const SecondStartStep step = DecideSecondStart(look);
         if (step == SecondStartStep::WaitForFirst) {
             // Our handle would keep the mutex alive after the first has gone.
-            ::CloseHandle(m_hInstanceMutex);
-            m_hInstanceMutex = nullptr;
-            if (!others.empty())
-                ::WaitForMultipleObjects(static_cast<DWORD>(others.size()), others.data(), FALSE,
+            m_pInstanceMutex.reset();
+            std::vector<HANDLE> waits;
+            for (const CHandle& other : others)
+                waits.push_back(other.Get());
+            if (!waits.empty())
+                ::WaitForMultipleObjects(static_cast<DWORD>(waits.size()), waits.data(), FALSE,
                                          kFirstInstanceWaitMs);
         }
-        for (HANDLE other : others)
-            ::CloseHandle(other);
         switch (step) {
         case SecondStartStep::RunAsFirst:
             return true;
@@ -152,8 +152,6 @@ CK47MouseDriverApp::~CK47MouseDriverApp()
 {
     Seams& seams = ProcessSeams();
     seams = Seams{};
-    if (m_hInstanceMutex)
-        ::CloseHandle(m_hInstanceMutex);
 }
 
 BOOL CK47MouseDriverApp::InitInstance()
@@ -163,9 +161,7 @@ BOOL CK47MouseDriverApp::InitInstance()
     INITCOMMONCONTROLSEX icc{sizeof(icc), 0xFF};
     ::InitCommonControlsEx(&icc);
 
-    Gdiplus::GdiplusStartupInput input{};
-    input.GdiplusVersion = 1;
-    Gdiplus::GdiplusStartup(&m_gdiplusToken, &input, nullptr);
+    m_pGdiplus = std::make_unique<CGdiplusSession>();
 
     if (!ClaimInstance())
         return FALSE;
@@ -229,9 +225,7 @@ BOOL CK47MouseDriverApp::InitInstance()
 
 int CK47MouseDriverApp::ExitInstance()
 {
-    if (m_gdiplusToken)
-        Gdiplus::GdiplusShutdown(m_gdiplusToken);
-    m_gdiplusToken = 0;
+    m_pGdiplus.reset();
     return 0;
 }
 

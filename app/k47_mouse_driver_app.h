@@ -5,6 +5,8 @@
 // window run to its end.
 
 #include "framework/com_apartment.h"
+#include "framework/gdiplus.h"
+#include "framework/sync.h"
 #include "framework/win32.h"
 
 #include <memory>
@@ -32,8 +34,9 @@ private:
     struct Platform;
     std::unique_ptr<CComApartment> m_pApartment;
     std::unique_ptr<Platform> m_pPlatform;
-    ULONG_PTR m_gdiplusToken = 0;
-    HANDLE m_hInstanceMutex = nullptr;
+    std::unique_ptr<CGdiplusSession> m_pGdiplus;
+    // Held for the whole run: its name tells a second start that this one runs.
+    std::unique_ptr<CMutex> m_pInstanceMutex;
 };
 
 } // namespace k47

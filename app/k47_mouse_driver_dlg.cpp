@@ -5,7 +5,6 @@
 #include "app/input_hooks.h"
 #include "app/model/device_change.h"
 #include "app/model/hint_targets.h"
-#include "app/model/input_hooks.h"
 #include "app/model/pc_action.h"
 #include "app/model/transfer_done.h"
 #include "app/transfer_thread.h"
@@ -14,6 +13,7 @@
 #include "config/button_setting.h"
 #include "config/chinese_ui.h"
 #include "config/hint_codes.h"
+#include "config/hook_switches.h"
 #include "config/language_apply.h"
 #include "config/language_registry.h"
 #include "config/macro_library.h"
@@ -31,11 +31,11 @@
 #include "framework/app_folder.h"
 #include "framework/key_route.h"
 #include "framework/msg.h"
-#include "framework/wide_text.h"
 #include "geometry/layout.h"
 #include "pages/model/settings_hold.h"
 #include "pages/model/version_texts.h"
 #include "pages/support/off_thread_call.h"
+#include "platform/win32/wide_text.h"
 #include "resources/resource_ids.h"
 
 #include <array>
@@ -93,24 +93,17 @@ CK47MouseDriverDlg::~CK47MouseDriverDlg()
     FinishMacroSaves();
     if (g_pMainDlg == this)
         g_pMainDlg = nullptr;
-    if (m_hIcon)
-        ::DestroyIcon(m_hIcon);
-    if (m_hSmallIcon)
-        ::DestroyIcon(m_hSmallIcon);
 }
 
 BOOL CK47MouseDriverDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    HINSTANCE instance = ::GetModuleHandleW(nullptr);
-    m_hIcon = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
-                                              ::GetSystemMetrics(SM_CXICON),
-                                              ::GetSystemMetrics(SM_CYICON), 0));
-    m_hSmallIcon = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME),
-                                                   IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
-                                                   ::GetSystemMetrics(SM_CYSMICON), 0));
-    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
-    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hSmallIcon));
+    m_icon =
+        CIcon::Load(IDR_MAINFRAME, ::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON));
+    m_smallIcon = CIcon::Load(IDR_MAINFRAME, ::GetSystemMetrics(SM_CXSMICON),
+                              ::GetSystemMetrics(SM_CYSMICON));
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon.Get()));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_smallIcon.Get()));
 
     // The mouse may still be starting: a first look now, a second one from a
     // timer (the pauses would hold up this thread).
@@ -144,8 +137,7 @@ BOOL CK47MouseDriverDlg::OnInitDialog()
     // The outside library check of the original design is treated as passed.
     m_Link.OpenDevice();
     InstallHooks(m_hWnd);
-    g_ForwardKeys = 0;
-    g_ForwardMouse = 0;
+    StopForwarding();
     m_dwLastWatch = ::GetTickCount();
     ::SetTimer(m_hWnd, kHookWatchTimer, kHookWatchMs, nullptr);
 
@@ -283,7 +275,7 @@ void CK47MouseDriverDlg::AddTrayIcon()
     m_nid.uID = 0;
     m_nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_INFO;
     m_nid.uCallbackMessage = WM_TRAY_NOTIFY;
-    m_nid.hIcon = m_hSmallIcon ? m_hSmallIcon : m_hIcon;
+    m_nid.hIcon = m_smallIcon ? m_smallIcon.Get() : m_icon.Get();
     wcsncpy(m_nid.szTip, kTitle, ARRAYSIZE(m_nid.szTip) - 1);
     wcsncpy(m_nid.szInfo, kTitle, ARRAYSIZE(m_nid.szInfo) - 1);
     wcsncpy(m_nid.szInfoTitle, L"Running", ARRAYSIZE(m_nid.szInfoTitle) - 1);
@@ -385,7 +377,7 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
     case WM_ERASEBKGND:
         return TRUE;
     case WM_QUERYDRAGICON:
-        return reinterpret_cast<LRESULT>(m_hIcon);
+        return reinterpret_cast<LRESULT>(m_icon.Get());
     case WM_LBUTTONDOWN:
         CloseOutsideMenu();
         PostMessage(WM_NCLBUTTONDOWN, HTCAPTION, lp);
@@ -471,8 +463,7 @@ bool CK47MouseDriverDlg::OnCommand(WPARAM wp, LPARAM lp)
         HideToTray();
     } else if (from == m_btnMinimise.GetSafeHwnd()) {
         ::ShowWindow(m_hWnd, SW_MINIMIZE);
-        g_ForwardKeys = 0;
-        g_ForwardMouse = 0;
+        StopForwarding();
     } else if (from == m_btnLanguage.GetSafeHwnd()) {
         OpenLanguageMenu();
     } else if (from == m_btnApply.GetSafeHwnd()) {
@@ -627,8 +618,7 @@ bool CK47MouseDriverDlg::ShowFromTray()
 void CK47MouseDriverDlg::HideToTray()
 {
     ::ShowWindow(m_hWnd, SW_HIDE);
-    g_ForwardKeys = 0;
-    g_ForwardMouse = 0;
+    StopForwarding();
 }
 
 void CK47MouseDriverDlg::ExitApplication()
@@ -662,8 +652,7 @@ void CK47MouseDriverDlg::EndApplication()
     m_pLanguageMenu = nullptr;
     // The statistics page writes its counters as it goes.
     m_pages.DestroyPages();
-    g_ForwardKeys = 0;
-    g_ForwardMouse = 0;
+    StopForwarding();
     RemoveHooks();
     // The last macro edits reach the disk before the program ends.
     FinishMacroSaves();

@@ -15,6 +15,7 @@
 #include "device/usb_driver.h"
 #include "framework/deferred_end.h"
 #include "framework/dialog.h"
+#include "framework/icon.h"
 #include "framework/sync.h"
 #include "pages/buttons/main_set_dlg.h"
 #include "pages/common/info_dlg.h"
@@ -138,8 +139,9 @@ private:
     void PollDeviceEvents();
 
     Services m_services;
-    HICON m_hIcon = nullptr;
-    HICON m_hSmallIcon = nullptr;
+    // The window's and the tray's icons.
+    CIcon m_icon;
+    CIcon m_smallIcon;
     CBitmap m_bmpNormal;
     SIZE m_szBackdrop{0, 0};
     NOTIFYICONDATAW m_nid{};

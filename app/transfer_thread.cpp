@@ -2,9 +2,9 @@
 #include "app/transfer_thread.h"
 
 #include "config/window_messages.h"
-#include "framework/kernel_handle.h"
 #include "framework/message_wait.h"
 #include "pages/common/progress_dlg.h"
+#include "platform/win32/kernel_handle.h"
 
 #include <thread>
 

@@ -5,7 +5,9 @@
 #include "controls/model/number_text.h"
 #include "framework/msg.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace k47 {
 
@@ -27,6 +29,23 @@ void CBitmapEdit::SetBackground(const CGdipBitmap& image, int x, int y, int widt
     // The brush keeps its own copy of the bitmap.
     m_brBackground.Attach(bitmap ? ::CreatePatternBrush(bitmap) : nullptr);
     Invalidate();
+}
+
+void CBitmapEdit::SetFontHeight(int height)
+{
+    m_nFontHeight = height;
+    if (!m_hWnd)
+        return;
+    // The box lets go of the old font before it is deleted.
+    CFont font(CreateSkinFont(m_nFontHeight, 500, L""));
+    SetFont(font, true);
+    m_font = std::move(font);
+}
+
+void CBitmapEdit::SetRange(int minimum, int maximum)
+{
+    m_nMin = std::min(minimum, maximum);
+    m_nMax = std::max(minimum, maximum);
 }
 
 bool CBitmapEdit::OnReflect(UINT msg, WPARAM wp, LPARAM, LRESULT& result)

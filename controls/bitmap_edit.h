@@ -20,10 +20,13 @@ public:
     // The background: the (x, y, width, height) part of image.
     void SetBackground(const CGdipBitmap& image, int x, int y, int width, int height);
 
-    // Written directly by owners (the font height before Create).
-    int m_nFontHeight = 12;
-    int m_nMin = 0;
-    int m_nMax = 10;
+    // The text's height; the default is 12.
+    void SetFontHeight(int height);
+    // The range a number-only box keeps its value in, checked at each change;
+    // a reversed pair is taken in order.
+    void SetRange(int minimum, int maximum);
+    int Minimum() const { return m_nMin; }
+    int Maximum() const { return m_nMax; }
 
 protected:
     bool OnReflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
@@ -31,6 +34,9 @@ protected:
 private:
     void OnChange();
 
+    int m_nFontHeight = 12;
+    int m_nMin = 0;
+    int m_nMax = 10;
     CBrush m_brBackground;
     CGdipBitmap m_imgBackground;
     CFont m_font;

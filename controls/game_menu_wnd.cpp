@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/game_menu_wnd.h"
 
-#include "framework/wide_text.h"
+#include "platform/win32/wide_text.h"
 
 #include "config/window_messages.h"
 #include "controls/menu_ex_library.h"

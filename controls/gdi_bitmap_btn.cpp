@@ -64,6 +64,15 @@ void CGDIBitmapBtn::SetCaption(const wchar_t* text)
     Invalidate();
 }
 
+void CGDIBitmapBtn::SetCaptionColours(COLORREF normal, COLORREF hover, COLORREF pressed)
+{
+    m_crNormalCaption = normal;
+    m_crHoverCaption = hover;
+    m_crPressedCaption = pressed;
+    if (m_hWnd)
+        Invalidate();
+}
+
 void CGDIBitmapBtn::SetCheck(BOOL mark)
 {
     if ((mark != FALSE) == (m_bMark != FALSE))

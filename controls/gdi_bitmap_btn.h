@@ -43,20 +43,17 @@ public:
 
     bool PreTranslateMessage(MSG& msg) override;
 
-    // How the caption and the press look, set by owners before use.
-    BOOL m_bHoverLook = TRUE;
-    int m_nValue = 0;
-    std::wstring m_strCaption;
-    BOOL m_bUseCaptionRect = FALSE;
-    RECT m_rcCaption{0, 0, 0, 0};
-    COLORREF m_crHoverCaption = RGB(255, 255, 255);
-    COLORREF m_crNormalCaption = RGB(189, 189, 200);
-    COLORREF m_crPressedCaption = RGB(38, 29, 5);
-    BOOL m_bLargeCaptionFont = FALSE;
-    BOOL m_bMouseNotify = FALSE;
+    const std::wstring& Caption() const { return m_strCaption; }
+    // The caption's colours in the normal, hover and pressed looks; redraws.
+    void SetCaptionColours(COLORREF normal, COLORREF hover, COLORREF pressed);
+    // A value the owner keeps with the button (a DPI level, an action word).
+    void SetValue(int value) { m_nValue = value; }
+    int Value() const { return m_nValue; }
+    // Tell the parent about presses and releases with WM_BUTTON_MOUSE.
+    void SetMouseNotify(bool on) { m_bMouseNotify = on ? TRUE : FALSE; }
     // Also tell the parent about a quick pair of clicks: BN_DOUBLECLICKED
     // after the second one's BN_CLICKED.
-    BOOL m_bPairNotify = FALSE;
+    void SetPairNotify(bool on) { m_bPairNotify = on ? TRUE : FALSE; }
 
     static constexpr COLORREF kDisabledCaption = RGB(38, 42, 39);
 
@@ -79,6 +76,17 @@ private:
     CBitmap m_bmpHover;
     CBitmap m_bmpPressed;
     CBitmap m_bmpDisabled;
+    BOOL m_bHoverLook = TRUE;
+    int m_nValue = 0;
+    std::wstring m_strCaption;
+    BOOL m_bUseCaptionRect = FALSE;
+    RECT m_rcCaption{0, 0, 0, 0};
+    COLORREF m_crHoverCaption = RGB(255, 255, 255);
+    COLORREF m_crNormalCaption = RGB(189, 189, 200);
+    COLORREF m_crPressedCaption = RGB(38, 29, 5);
+    BOOL m_bLargeCaptionFont = FALSE;
+    BOOL m_bMouseNotify = FALSE;
+    BOOL m_bPairNotify = FALSE;
 };
 
 // Forwards a pointer move at a client point of child to its parent, in the

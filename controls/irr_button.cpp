@@ -7,6 +7,7 @@
 #include "framework/msg.h"
 
 #include <string>
+#include <utility>
 
 namespace k47 {
 
@@ -22,22 +23,22 @@ void CIrrButton::LoadBitmaps(UINT normal, UINT pressed, UINT hover, UINT disable
 
 bool CIrrButton::CreateShaped(HRGN region, HWND parent)
 {
-    m_rgn.DeleteObject();
-    HRGN copy = ::CreateRectRgn(0, 0, 0, 0);
+    CRgn copy(::CreateRectRgn(0, 0, 0, 0));
     ::CombineRgn(copy, region, nullptr, RGN_COPY);
     RECT box{};
     ::GetRgnBox(copy, &box);
     m_rcRegionBox = box;
     ::OffsetRgn(copy, -box.left, -box.top);
-    m_rgn.Attach(copy);
+    m_rgn = std::move(copy);
     m_ptCaptionCentre = IrrCaptionCentre(Rect{box.left, box.top, box.right, box.bottom});
     if (!CButton::Create(L"", WS_CHILD | WS_VISIBLE, box, parent, 0))
         return false;
     // The window takes a copy of the region as its shape: SetWindowRgn owns
-    // what it is given.
-    HRGN shape = ::CreateRectRgn(0, 0, 0, 0);
+    // what it is given once it succeeds.
+    CRgn shape(::CreateRectRgn(0, 0, 0, 0));
     ::CombineRgn(shape, m_rgn, nullptr, RGN_COPY);
-    ::SetWindowRgn(m_hWnd, shape, TRUE);
+    if (::SetWindowRgn(m_hWnd, shape, TRUE))
+        shape.Detach();
     return true;
 }
 
@@ -213,14 +214,13 @@ void CIrrButton::DrawItem(const DRAWITEMSTRUCT& dis)
         ::TextOutW(off, at.x - m_rcRegionBox.left, at.y - m_rcRegionBox.top, caption.c_str(),
                    static_cast<int>(caption.size()));
     }
-    HRGN clip = ::CreateRectRgn(0, 0, 0, 0);
+    const CRgn clip(::CreateRectRgn(0, 0, 0, 0));
     const bool shaped = ::GetWindowRgn(m_hWnd, clip) != ERROR;
     if (shaped)
         ::SelectClipRgn(dc, clip);
     ::BitBlt(dc, 0, 0, w, h, off, 0, 0, SRCCOPY);
     if (shaped)
         ::SelectClipRgn(dc, nullptr);
-    ::DeleteObject(clip);
 }
 
 } // namespace k47

@@ -37,7 +37,11 @@ public:
 
     bool PreTranslateMessage(MSG& msg) override;
 
-    // Caption colours, set by owners before use; the caption is the window text.
+    // The region's bounding box in the parent's client coordinates.
+    const RECT& RegionBox() const { return m_rcRegionBox; }
+
+private:
+    // Caption colours; the caption is the window text.
     COLORREF m_crNormalCaption = RGB(189, 189, 200);
     COLORREF m_crHoverCaption = RGB(255, 255, 255);
     COLORREF m_crPressedCaption = RGB(38, 29, 5);

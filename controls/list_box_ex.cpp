@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/list_box_ex.h"
 
-#include "framework/wide_text.h"
+#include "platform/win32/wide_text.h"
 
 #include "config/window_messages.h"
 #include "controls/model/list_item_data.h"
@@ -100,9 +100,49 @@ void CListBoxEx::PreSubclassWindow()
     ModifyStyle(0, WS_CLIPCHILDREN);
 }
 
+void CListBoxEx::SetItemHeight(int height)
+{
+    m_nItemHeight = height;
+    if (!m_hWnd)
+        return;
+    for (int i = 0, count = GetCount(); i < count; ++i)
+        SendMessage(LB_SETITEMHEIGHT, static_cast<WPARAM>(i), MAKELPARAM(height, 0));
+    Invalidate();
+}
+
+void CListBoxEx::SetColours(COLORREF text, COLORREF selectedText, COLORREF selectedFill)
+{
+    m_crText = text;
+    m_crSelectedText = selectedText;
+    m_crSelectedFill = selectedFill;
+    if (m_hWnd)
+        Invalidate();
+}
+
+void CListBoxEx::SetBackground(COLORREF colour)
+{
+    m_Background.Attach(::CreateSolidBrush(colour));
+    if (m_hWnd)
+        Invalidate();
+}
+
+void CListBoxEx::SetRenameOnDoubleClick(bool on)
+{
+    m_bRename = on ? TRUE : FALSE;
+    if (!on)
+        CloseRename();
+}
+
+void CListBoxEx::SetMarkers(bool on)
+{
+    m_bIcons = on ? TRUE : FALSE;
+    if (m_hWnd)
+        Invalidate();
+}
+
 HWND CListBoxEx::NotifyWindow() const
 {
-    if (m_bNotifyTarget && m_hNotifyTarget)
+    if (m_hNotifyTarget)
         return m_hNotifyTarget;
     // A list with skinned scroll bars sits in the frame's clipping window;
     // its parent as the page knows it is the frame's.

@@ -39,18 +39,20 @@ public:
     // Starts renaming the entry at index; false when one is open already.
     bool BeginRename(int index);
 
-    // Written directly by the pages.
-    int m_nItemHeight = 20;
-    COLORREF m_crSelectedText = 0;
-    COLORREF m_crText = 0;
-    COLORREF m_crSelectedFill = 0;
-    int m_nIconWidth = 16;
-    int m_nIconHeight = 16;
-    BOOL m_bRename = FALSE;
-    BOOL m_bIcons = TRUE;
-    CBrush m_Background;
-    HWND m_hNotifyTarget = nullptr;
-    BOOL m_bNotifyTarget = FALSE;
+    // The height of every entry, those in the list and those to come.
+    void SetItemHeight(int height);
+    // The text in the normal and selected look and the selected entry's fill.
+    void SetColours(COLORREF text, COLORREF selectedText, COLORREF selectedFill);
+    // The list's background; the system's window colour until set.
+    void SetBackground(COLORREF colour);
+    // Whether a double click renames the entry under it; turning it off
+    // closes a rename in progress without a notification.
+    void SetRenameOnDoubleClick(bool on);
+    // Whether entries show their marker pictures and leave room for them.
+    void SetMarkers(bool on);
+    // The window told about clicks and renames; null: the parent as the page
+    // knows it.
+    void SetNotifyTarget(HWND target) { m_hNotifyTarget = target; }
 
 protected:
     void PreSubclassWindow() override;
@@ -72,6 +74,16 @@ private:
     void CloseRename();
     void DrawMarker(HDC dc, int kind, bool selected, int x, int y);
 
+    int m_nItemHeight = 20;
+    COLORREF m_crSelectedText = 0;
+    COLORREF m_crText = 0;
+    COLORREF m_crSelectedFill = 0;
+    int m_nIconWidth = 16;
+    int m_nIconHeight = 16;
+    BOOL m_bRename = FALSE;
+    BOOL m_bIcons = TRUE;
+    CBrush m_Background;
+    HWND m_hNotifyTarget = nullptr;
     CFont m_Font;
     CBrush m_brDisabled;
     int m_nHoverItem = -1;

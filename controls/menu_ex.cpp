@@ -66,7 +66,7 @@ void CMenuEx::Layout()
 
 void CMenuEx::DrawItems(HDC dc, const RECT&)
 {
-    CSelectObject font(dc, m_Font);
+    CSelectObject font(dc, Font());
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, kText);
     for (std::size_t i = 0; i < m_Items.size(); ++i) {
@@ -123,7 +123,7 @@ bool CMenuEx::OnRelease(POINT pt)
         HWND parent = GetParent();
         if (!parent)
             parent = GetOwner();
-        ::SendMessageW(parent, m_nNotifyMessage, 0,
+        ::SendMessageW(parent, NotifyMessage(), 0,
                        static_cast<LPARAM>(m_Items[std::size_t(m_nHover)].nValue));
         return false;
     }

@@ -78,9 +78,10 @@ void CPngHSlider::Shape()
     rd->rdh.rcBound = RECT{0, 0, m_nWidth, m_nHeight};
     if (!runs.empty())
         std::copy(runs.begin(), runs.end(), reinterpret_cast<RECT*>(rd->Buffer));
-    HRGN shape = ::ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), rd);
-    if (shape && ::SetWindowRgn(m_hWnd, shape, TRUE) == 0)
-        ::DeleteObject(shape);
+    // SetWindowRgn owns the region once it succeeds.
+    CRgn shape(::ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), rd));
+    if (shape && ::SetWindowRgn(m_hWnd, shape, TRUE))
+        shape.Detach();
 }
 
 void CPngHSlider::SetRange(int min, int max)

@@ -27,8 +27,9 @@ public:
     static CSkinScrollWnd* FromTarget(HWND target);
 
     HWND Target() const { return m_hTarget; }
-    CSkinScrollBar m_sbHorz;
-    CSkinScrollBar m_sbVert;
+    // The picture scroll bars standing in for the target's own.
+    const CSkinScrollBar& HorzBar() const { return m_sbHorz; }
+    const CSkinScrollBar& VertBar() const { return m_sbVert; }
 
 protected:
     LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
@@ -45,6 +46,8 @@ private:
     void ForwardScroll(UINT msg, WPARAM wp, LPARAM lp);
     void ReleaseTarget();
 
+    CSkinScrollBar m_sbHorz;
+    CSkinScrollBar m_sbVert;
     HBITMAP m_hSkin = nullptr;
     int m_nCell = 0;
     std::unique_ptr<CWnd> m_wndLimit;

@@ -29,17 +29,13 @@ public:
     // Composes the picture and puts it on the screen.
     void Render();
 
-    bool m_bTracking = false;
-    bool m_bPressed = false;
-    bool m_bCaptured = false;
-    CGdipBitmap m_pBackground;
-    int m_nBackWidth = 0;
-    int m_nBackHeight = 0;
-    CFont m_Font;
-    POINT m_ptPos{0, 0};
-    UINT m_nNotifyMessage = 0;
+    // The message that tells the parent about clicks and the closing.
+    UINT NotifyMessage() const { return m_nNotifyMessage; }
 
 protected:
+    // The font the items are written in.
+    HFONT Font() const { return m_Font; }
+
     virtual void DrawItems(HDC dc, const RECT& rc);
     virtual void DrawImages(HDC dc, const RECT& rc);
     virtual void BuildItems();
@@ -54,6 +50,16 @@ protected:
 
 private:
     POINT CursorInClient() const;
+
+    bool m_bTracking = false;
+    bool m_bPressed = false;
+    bool m_bCaptured = false;
+    CGdipBitmap m_pBackground;
+    int m_nBackWidth = 0;
+    int m_nBackHeight = 0;
+    CFont m_Font;
+    POINT m_ptPos{0, 0};
+    UINT m_nNotifyMessage = 0;
     std::vector<std::uint32_t> m_backPixels;
 };
 

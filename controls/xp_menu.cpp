@@ -2,6 +2,7 @@
 #include "controls/xp_menu.h"
 
 #include "framework/gdi.h"
+#include "framework/icon.h"
 
 #include <algorithm>
 #include <vector>
@@ -22,12 +23,9 @@ void Fill(HDC dc, const RECT& r, COLORREF c)
 
 void DrawIcon16(HDC dc, std::uint32_t id, int x, int y)
 {
-    HICON icon = static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id),
-                                                 IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
-    if (!icon)
-        return;
-    ::DrawIconEx(dc, x, y, icon, 16, 16, 0, nullptr, DI_NORMAL);
-    ::DestroyIcon(icon);
+    const CIcon icon = CIcon::Load(static_cast<UINT>(id), 16, 16);
+    if (icon)
+        ::DrawIconEx(dc, x, y, icon.Get(), 16, 16, 0, nullptr, DI_NORMAL);
 }
 
 // The menus being tracked with the records of their items, so the owner's

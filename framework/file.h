@@ -2,7 +2,7 @@
 #pragma once
 // A file opened for reading or writing; results as values, no exceptions.
 
-#include "framework/kernel_handle.h"
+#include "platform/win32/kernel_handle.h"
 
 #include <cstdint>
 

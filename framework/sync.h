@@ -2,7 +2,7 @@
 #pragma once
 // A named or unnamed mutex, and a lock held for a scope.
 
-#include "framework/kernel_handle.h"
+#include "platform/win32/kernel_handle.h"
 
 namespace k47 {
 

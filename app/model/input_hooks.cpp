@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/model/input_hooks.h"
 
+#include "config/hook_switches.h"
 #include "config/message_box.h"
 #include "config/seams.h"
 #include "config/window_messages.h"
@@ -9,8 +10,6 @@ namespace k47 {
 
 std::array<std::atomic<std::uint32_t>, kMouseFilterEntries> g_MouseFilter{};
 std::uint32_t g_SwallowUp = 0;
-std::uint32_t g_ForwardKeys = 0;
-std::uint32_t g_ForwardMouse = 0;
 std::uint32_t g_BounceGuard = 0;
 std::uint32_t g_BounceWindow = kBounceWindowDefault;
 SwitchBounceState g_SwitchBounce;
@@ -98,7 +97,7 @@ HookVerdict DecideMouseEvent(std::uint32_t m, std::uint32_t mouseData, std::uint
         v.swallow = true;
         return v;
     }
-    if (g_ForwardMouse && m != kMove)
+    if (ForwardsMouse() && m != kMove)
         Post(v, WM_HOOK_INPUT, m == kWheel ? WheelCode(mouseData) : m + mouseData);
     return v;
 }
@@ -106,7 +105,7 @@ HookVerdict DecideMouseEvent(std::uint32_t m, std::uint32_t mouseData, std::uint
 HookVerdict DecideKeyEvent(std::uint32_t virtualKey, std::uint32_t flags)
 {
     HookVerdict v;
-    if (g_ForwardKeys)
+    if (ForwardsKeys())
         Post(v, WM_HOOK_INPUT, virtualKey, flags);
     return v;
 }

@@ -3,7 +3,8 @@
 // What the global mouse and keyboard hooks do with each event, decided apart
 // from the hook procedures so that it runs and is tested anywhere. The state
 // is process-wide: the transfer worker fills the filter, the pages switch the
-// forwarding, the hook procedures on the user-interface thread read them.
+// forwarding (config/hook_switches.h), the hook procedures on the
+// user-interface thread read them.
 
 #include <array>
 #include <atomic>
@@ -21,9 +22,6 @@ constexpr std::size_t kMouseFilterEntries = 12;
 extern std::array<std::atomic<std::uint32_t>, kMouseFilterEntries> g_MouseFilter;
 // The mouse message of the release still to be swallowed, 0 when none.
 extern std::uint32_t g_SwallowUp;
-// 1: forward key events, or mouse events, to the main window as WM_HOOK_INPUT.
-extern std::uint32_t g_ForwardKeys;
-extern std::uint32_t g_ForwardMouse;
 // The bounce guard: 1 while the hook swallows bounce presses, and the bounce
 // window in milliseconds; the statistics page sets them from the registry.
 extern std::uint32_t g_BounceGuard;

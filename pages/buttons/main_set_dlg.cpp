@@ -11,10 +11,10 @@
 #include "framework/app_folder.h"
 #include "framework/msg.h"
 #include "framework/shared_bitmap.h"
-#include "framework/wide_text.h"
 #include "pages/key_panel/setting_dlg.h"
 #include "pages/model/button_assignment.h"
 #include "pages/model/button_page_layout.h"
+#include "platform/win32/wide_text.h"
 #include "resources/resource_ids.h"
 
 #include <string>
@@ -85,12 +85,12 @@ void CMainSetDlg::BuildControls()
     for (std::size_t b = 0; b < kDpiLevelCount; ++b) {
         AddButton(m_btnDpi[b], ToRECT(kDpiBoxes[b]));
         m_btnDpi[b].SetCheckMode(true);
-        m_btnDpi[b].m_nValue = kDpiLevels[b];
+        m_btnDpi[b].SetValue(kDpiLevels[b]);
     }
     for (std::size_t r = 0; r < kReportRateCount; ++r) {
         AddButton(m_btnRate[r], ToRECT(kRateButtons[r]));
         m_btnRate[r].SetCheckMode(true);
-        m_btnRate[r].m_nValue = kReportRates[r];
+        m_btnRate[r].SetValue(kReportRates[r]);
     }
     for (int i = 0; i < 7; ++i) {
         const std::array<Point, 4> corners = TabCorners(i);
@@ -114,8 +114,7 @@ void CMainSetDlg::BuildControls()
     AddButton(m_btnPrecision, ToRECT(kPrecisionBox));
     m_btnPrecision.SetCheckMode(true);
     AddSlider(m_sliderLiftOff, kLiftOffSliderId, ToRECT(kLiftOffSlider), kLiftOffMin, kLiftOffMax);
-    m_editWheelLines.m_nMin = static_cast<int>(kWheelLinesMin);
-    m_editWheelLines.m_nMax = static_cast<int>(kWheelLinesMax);
+    m_editWheelLines.SetRange(static_cast<int>(kWheelLinesMin), static_cast<int>(kWheelLinesMax));
     m_editWheelLines.Create(WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER | ES_AUTOHSCROLL,
                             ToRECT(kWheelLinesBox), m_hWnd, kWheelLinesBoxId);
     AddButton(m_btnSpinUp, ToRECT(kSpinUp));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "pages/common/info_dlg.h"
 
-#include "framework/wide_text.h"
+#include "platform/win32/wide_text.h"
 
 #include "config/chinese_ui.h"
 #include "controls/model/countdown.h"
@@ -70,9 +70,7 @@ void CInfoDlg::SetupButton(CGDIBitmapBtn& button, const RECT& rc, const wchar_t*
     button.SetPageBitmaps(m_bmpNormal, m_bmpHover, m_bmpPressed, m_bmpNormal, rc.left, rc.top,
                           rc.right, rc.bottom);
     button.SetCaption(caption);
-    button.m_crNormalCaption = kTextColour;
-    button.m_crHoverCaption = RGB(255, 255, 255);
-    button.m_crPressedCaption = RGB(255, 255, 255);
+    button.SetCaptionColours(kTextColour, RGB(255, 255, 255), RGB(255, 255, 255));
 }
 
 bool CInfoDlg::OnCommand(WPARAM wp, LPARAM lp)

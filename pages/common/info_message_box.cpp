@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "pages/common/info_message_box.h"
 
-#include "framework/wide_text.h"
 #include "pages/common/info_dlg.h"
+#include "platform/win32/wide_text.h"
 
 #include <string>
 

@@ -3,9 +3,9 @@
 
 #include "config/chinese_ui.h"
 #include "framework/msg.h"
-#include "framework/wide_text.h"
 #include "geometry/layout.h"
 #include "pages/key_panel/path_chooser.h"
+#include "platform/win32/wide_text.h"
 #include "resources/resource_ids.h"
 
 namespace k47 {
@@ -56,12 +56,12 @@ BOOL CDlgAdvance::OnInitDialog()
         make(row.choice, kRowRects[i].choice);
         row.choice.SetCheckMode(true);
         row.choice.SetSelfToggle(false);
-        row.choice.m_nValue = static_cast<int>(AdvancedRowWord(i, m_nButton));
+        row.choice.SetValue(static_cast<int>(AdvancedRowWord(i, m_nButton)));
         make(row.path, kRowRects[i].path);
         row.path.SetCheckMode(true);
         row.path.SetSelfToggle(false);
         // A double click on the field chooses as Browse does.
-        row.path.m_bPairNotify = TRUE;
+        row.path.SetPairNotify(true);
         make(row.browse, kRowRects[i].browse);
         row.browse.SetCaption(WideCStr(browse));
     }
@@ -73,7 +73,7 @@ void CDlgAdvance::GetResult(KeyPanelResult& result) const
     std::array<AdvancedRowState, kAdvancedRowCount> rows;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i].ticked = m_rows[i].choice.GetCheck() != FALSE;
-        const std::wstring& path = m_rows[i].path.m_strCaption;
+        const std::wstring& path = m_rows[i].path.Caption();
         rows[i].path.assign(reinterpret_cast<const char16_t*>(path.data()), path.size());
     }
     AdvancedPageResult(rows, result);

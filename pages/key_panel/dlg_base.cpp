@@ -2,9 +2,9 @@
 #include "pages/key_panel/dlg_base.h"
 
 #include "config/chinese_ui.h"
-#include "framework/wide_text.h"
 #include "pages/key_panel/panel_list.h"
 #include "pages/model/basic_functions.h"
+#include "platform/win32/wide_text.h"
 #include "resources/resource_ids.h"
 
 namespace k47 {

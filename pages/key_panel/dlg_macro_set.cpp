@@ -3,9 +3,9 @@
 
 #include "config/chinese_ui.h"
 #include "config/seams.h"
-#include "framework/wide_text.h"
 #include "geometry/layout.h"
 #include "pages/key_panel/panel_list.h"
+#include "platform/win32/wide_text.h"
 #include "resources/resource_ids.h"
 
 namespace k47 {
@@ -46,8 +46,7 @@ bool CDlgMacroSet::CreateList(CListBoxEx& list, const RECT& rc, UINT id)
 {
     if (!CreatePanelList(list, m_hWnd, rc, id, 16, m_bmpScroll ? m_bmpScroll->Get() : nullptr))
         return false;
-    list.m_hNotifyTarget = m_hWnd;
-    list.m_bNotifyTarget = TRUE;
+    list.SetNotifyTarget(m_hWnd);
     return true;
 }
 

@@ -3,8 +3,8 @@
 
 #include "config/key_names.h"
 #include "framework/msg.h"
-#include "framework/wide_text.h"
 #include "geometry/layout.h"
+#include "platform/win32/wide_text.h"
 #include "resources/resource_ids.h"
 
 namespace k47 {

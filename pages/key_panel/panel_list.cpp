@@ -12,12 +12,10 @@ bool CreatePanelList(CListBoxEx& list, HWND parent, const RECT& rc, UINT id, int
                          LBS_HASSTRINGS,
                      rc, parent, id))
         return false;
-    list.m_nItemHeight = itemHeight;
-    list.m_Background.Attach(::CreateSolidBrush(RGB(15, 15, 15)));
-    list.m_crText = RGB(83, 92, 107);
-    list.m_crSelectedFill = RGB(37, 37, 37);
-    list.m_crSelectedText = RGB(150, 150, 150);
-    list.m_bIcons = FALSE;
+    list.SetItemHeight(itemHeight);
+    list.SetBackground(RGB(15, 15, 15));
+    list.SetColours(RGB(83, 92, 107), RGB(150, 150, 150), RGB(37, 37, 37));
+    list.SetMarkers(false);
     if (scroll)
         SkinWndScroll(list, scroll);
     return true;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "pages/key_panel/path_chooser.h"
 
-#include "framework/wide_text.h"
+#include "platform/win32/wide_text.h"
 
 #include <commdlg.h>
 #include <shlobj.h>

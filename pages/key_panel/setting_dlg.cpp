@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "pages/key_panel/setting_dlg.h"
 
-#include "app/model/input_hooks.h"
 #include "config/chinese_ui.h"
+#include "config/hook_switches.h"
 #include "framework/msg.h"
-#include "framework/wide_text.h"
 #include "geometry/layout.h"
 #include "pages/key_panel/dlg_advance.h"
 #include "pages/key_panel/dlg_base.h"
 #include "pages/key_panel/dlg_macro_set.h"
 #include "pages/key_panel/dlg_single_combo.h"
+#include "platform/win32/wide_text.h"
 #include "resources/resource_ids.h"
 
 namespace k47 {
@@ -108,9 +108,7 @@ void CSettingDlg::CreateButtons()
         make(tab, kTabRects[i]);
         tab.SetCheckMode(true);
         tab.SetSelfToggle(false);
-        tab.m_crNormalCaption = kTabCaption;
-        tab.m_crHoverCaption = RGB(255, 255, 255);
-        tab.m_crPressedCaption = RGB(255, 255, 255);
+        tab.SetCaptionColours(kTabCaption, RGB(255, 255, 255), RGB(255, 255, 255));
         tab.SetCaption(WideCStr(TabCaption(i, chinese)));
     }
     make(m_btnDisable, kDisableRect);
@@ -139,8 +137,7 @@ void CSettingDlg::SelectPage(int p)
     const KeyPanelView view = SelectKeyPanelPage(m_btnDisable.GetCheck() != FALSE, m_nPage, p);
     m_nPage = view.page;
     if (view.changesSwitches) {
-        g_ForwardMouse = view.forwardMouse;
-        g_ForwardKeys = view.forwardKeys;
+        StartForwarding(view.forwardKeys != 0, view.forwardMouse != 0);
     }
     if (view.changesPages)
         ShowSubPage(view.shown);
@@ -216,8 +213,7 @@ void CSettingDlg::ComputeOkResult()
 
 void CSettingDlg::Finish(INT_PTR result)
 {
-    g_ForwardKeys = 0;
-    g_ForwardMouse = 0;
+    StopForwarding();
     EndDialog(result);
 }
 
@@ -238,8 +234,7 @@ LRESULT CSettingDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         Finish(IDCANCEL);
         return 0;
     case WM_DESTROY:
-        g_ForwardKeys = 0;
-        g_ForwardMouse = 0;
+        StopForwarding();
         return CSkinDialog::WndProc(msg, wp, lp);
     default:
         return CSkinDialog::WndProc(msg, wp, lp);

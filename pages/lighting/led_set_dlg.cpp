@@ -94,8 +94,7 @@ void CLedSetDlg::BuildControls()
         const auto channel = static_cast<Channel>(c);
         AddSlider(m_sliderColour[c], SliderOf(channel), sliders[c], maps[c], kColourMax);
         CBitmapEdit& box = m_editColour[c];
-        box.m_nMin = 0;
-        box.m_nMax = kColourMax;
+        box.SetRange(0, kColourMax);
         box.Create(WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_AUTOHSCROLL, ToRECT(boxes[c]), m_hWnd,
                    BoxOf(channel));
         box.SetBackground(m_imgNormal, boxes[c].left, boxes[c].top, boxes[c].Width(),

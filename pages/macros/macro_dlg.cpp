@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "pages/macros/macro_dlg.h"
 
-#include "app/model/input_hooks.h"
 #include "config/clock.h"
 #include "config/game_names.h"
+#include "config/hook_switches.h"
 #include "config/macro_library.h"
 #include "config/macro_table.h"
 #include "config/message_box.h"
@@ -14,11 +14,11 @@
 #include "controls/skin_scroll_wnd.h"
 #include "framework/app_folder.h"
 #include "framework/msg.h"
-#include "framework/wide_text.h"
 #include "pages/macros/macro_layout.h"
 #include "pages/model/game_menu_texts.h"
 #include "pages/model/macro_builder.h"
 #include "pages/model/settings_hold.h"
+#include "platform/win32/wide_text.h"
 #include "resources/resource_ids.h"
 
 #include <array>
@@ -90,14 +90,11 @@ void CMacroDlg::PlaceEdit(CEdit& edit, UINT id, const RECT& rc, UINT limit, cons
 void CMacroDlg::SetupList(CListBoxEx& list, UINT id, const RECT& rc, bool rename)
 {
     list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL, rc, m_hWnd, id);
-    list.m_nItemHeight = kListItemHeight;
-    list.m_crText = kListText;
-    list.m_crSelectedText = kListSelectedText;
-    list.m_crSelectedFill = kListSelectedFill;
-    list.m_Background.Attach(::CreateSolidBrush(RGB(0, 0, 0)));
-    list.m_bRename = rename ? TRUE : FALSE;
-    list.m_hNotifyTarget = m_hWnd;
-    list.m_bNotifyTarget = TRUE;
+    list.SetItemHeight(kListItemHeight);
+    list.SetColours(kListText, kListSelectedText, kListSelectedFill);
+    list.SetBackground(RGB(0, 0, 0));
+    list.SetRenameOnDoubleClick(rename);
+    list.SetNotifyTarget(m_hWnd);
     if (m_bmpScroll)
         SkinWndScroll(list, *m_bmpScroll);
 }
@@ -111,9 +108,7 @@ void CMacroDlg::CreateControls()
 
     MakeButton(m_btnRecord, ml::kRecord, normal, over, down, normal);
     m_btnRecord.SetCaption(WideText(RecordCaption(false)).c_str());
-    m_btnRecord.m_crNormalCaption = kRecordCaption;
-    m_btnRecord.m_crHoverCaption = kWhite;
-    m_btnRecord.m_crPressedCaption = kWhite;
+    m_btnRecord.SetCaptionColours(kRecordCaption, kWhite, kWhite);
     MakeButton(m_btnNewMacro, ml::kNewMacro, normal, over, down, normal);
     MakeButton(m_btnDeleteMacro, ml::kDeleteMacro, normal, over, down, normal);
     MakeButton(m_btnInsertEvent, ml::kInsertEvent, normal, over, down, normal);
@@ -121,12 +116,10 @@ void CMacroDlg::CreateControls()
     MakeButton(m_btnModifyEvent, ml::kModifyEvent, normal, over, down, normal);
     MakeButton(m_btnGame, ml::kGame, normal, normal, down, normal);
     m_btnGame.SetCaption(WideText(GameCaption(kGameCustom)).c_str());
-    m_btnGame.m_crNormalCaption = kGameCaption;
-    m_btnGame.m_crHoverCaption = kWhite;
-    m_btnGame.m_crPressedCaption = kWhite;
+    m_btnGame.SetCaptionColours(kGameCaption, kWhite, kWhite);
 
     SetupList(m_MacroList, kMacroListId, ml::kMacroList, true);
-    m_MacroList.m_bIcons = FALSE;
+    m_MacroList.SetMarkers(false);
     SetupList(m_EventList, kEventListId, ml::kEventList, false);
 
     MakeButton(m_btnDelay, ml::kDelayBox, normal, over, down, normal);
@@ -150,7 +143,7 @@ void CMacroDlg::CreateControls()
     const RECT mouse[3] = {ml::kLeftButton, ml::kMiddleButton, ml::kRightButton};
     for (int i = 0; i < 3; ++i) {
         MakeButton(m_btnMouse[i], mouse[i], normal, down, down, normal);
-        m_btnMouse[i].m_bMouseNotify = TRUE;
+        m_btnMouse[i].SetMouseNotify(true);
     }
 }
 
@@ -314,8 +307,7 @@ LRESULT CMacroDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         OnGamePicked(lp);
         break;
     case WM_DESTROY:
-        g_ForwardKeys = 0;
-        g_ForwardMouse = 0;
+        KeyCaptureOff();
         ::KillTimer(m_hWnd, kRepeatTimer);
         break;
     default:
@@ -371,7 +363,7 @@ bool CMacroDlg::PreTranslateMessage(MSG& msg)
     // The hook has the key already; a list would select by it, the boxes
     // would take it. A capture whose forwarding has ended (the window went
     // to the tray) catches nothing, so the keys act on the page again.
-    if (key && (m_bRecording || (m_bCaptureKey && g_ForwardKeys)))
+    if (key && (m_bRecording || (m_bCaptureKey && ForwardsKeys())))
         return true;
     return CSkinPage::PreTranslateMessage(msg);
 }
@@ -404,8 +396,7 @@ void CMacroDlg::StartRecording()
     EnableEditing(false);
     m_EventList.ResetContent();
     m_recorder.Start();
-    g_ForwardKeys = 1;
-    g_ForwardMouse = 0;
+    KeyCaptureOn();
     m_bRecording = TRUE;
 }
 
@@ -413,8 +404,7 @@ void CMacroDlg::StopRecording()
 {
     m_btnRecord.SetCaption(WideText(RecordCaption(false)).c_str());
     EnableEditing(true);
-    g_ForwardKeys = 0;
-    g_ForwardMouse = 0;
+    KeyCaptureOff();
     SaveCurrentMacro();
     m_bRecording = FALSE;
 }
@@ -606,8 +596,7 @@ void CMacroDlg::OnKeyOption()
     ::ShowWindow(m_editPause, SW_HIDE);
     ::ShowWindow(m_btnPauseOk, SW_HIDE);
     m_nCapturedKey = 0;
-    g_ForwardKeys = 1;
-    g_ForwardMouse = 0;
+    KeyCaptureOn();
     m_bCaptureKey = TRUE;
 }
 
@@ -621,8 +610,7 @@ void CMacroDlg::OnPauseOption()
     ::ShowWindow(m_btnPauseOk, SW_SHOW);
     ::ShowWindow(m_editKey, SW_HIDE);
     ::ShowWindow(m_btnKeyOk, SW_HIDE);
-    g_ForwardKeys = 0;
-    g_ForwardMouse = 0;
+    KeyCaptureOff();
     m_bCaptureKey = FALSE;
 }
 
@@ -639,7 +627,7 @@ void CMacroDlg::OnModifyEvent()
     if (entry.IsKey()) {
         m_btnKeyOption.SetCheck(TRUE);
         ::ShowWindow(m_btnKeyOption, SW_SHOW);
-        g_ForwardKeys = 1;
+        KeyCaptureOn();
         m_bCaptureKey = TRUE;
         m_nCapturedKey = 0;
         m_editKey.SetWindowText(L"");
@@ -674,8 +662,7 @@ void CMacroDlg::OnEditorOk()
 
 void CMacroDlg::EndCapture()
 {
-    g_ForwardKeys = 0;
-    g_ForwardMouse = 0;
+    KeyCaptureOff();
     m_bCaptureKey = FALSE;
 }
 

@@ -12,9 +12,9 @@
 #include "framework/app_folder.h"
 #include "framework/gdiplus.h"
 #include "framework/msg.h"
-#include "framework/wide_text.h"
 #include "geometry/layout.h"
 #include "pages/model/switch_health.h"
+#include "platform/win32/wide_text.h"
 #include "resources/resource_ids.h"
 
 #include <string>
@@ -123,8 +123,7 @@ void CStsDlg::CreateControls()
 
     // The box takes any two digits; the page uses what lies in the window's
     // range and keeps the last good value otherwise.
-    m_editWindow.m_nMin = 0;
-    m_editWindow.m_nMax = static_cast<int>(kBounceWindowMax);
+    m_editWindow.SetRange(0, static_cast<int>(kBounceWindowMax));
     m_editWindow.Create(WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER | ES_AUTOHSCROLL,
                         kWindowBoxRect, m_hWnd, kWindowBoxId);
     const CGdipBitmap back = CGdipBitmap::FromHBITMAP(normal);

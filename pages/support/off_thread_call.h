@@ -7,8 +7,8 @@
 // start another call. The wait ends at once when the call is stopped (the
 // page going, the program's end): the worker then finishes on its own.
 
-#include "framework/kernel_handle.h"
 #include "framework/win32.h"
+#include "platform/win32/kernel_handle.h"
 
 #include <functional>
 #include <memory>

@@ -10,12 +10,12 @@
 #include "framework/file_dialog.h"
 #include "framework/gdiplus.h"
 #include "framework/msg.h"
-#include "framework/wide_text.h"
 #include "pages/model/profile_import.h"
 #include "pages/model/support_texts.h"
 #include "pages/model/update_check.h"
 #include "pages/model/version_texts.h"
 #include "pages/support/update_actions.h"
+#include "platform/win32/wide_text.h"
 #include "resources/resource_ids.h"
 
 #include <commdlg.h>

@@ -2,8 +2,8 @@
 #include "pages/support/update_actions.h"
 
 #include "config/user_start.h"
-#include "framework/wide_text.h"
 #include "pages/support/url_download.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/win_user_shell.h"
 
 #include <shellapi.h>

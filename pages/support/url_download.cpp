@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "pages/support/url_download.h"
 
-#include "framework/kernel_handle.h"
 #include "framework/win32.h"
 #include "pages/model/update_check.h"
+#include "platform/win32/kernel_handle.h"
 
 #include <wininet.h>
 

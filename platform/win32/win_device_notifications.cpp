@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win32/win_device_notifications.h"
 
-#include "framework/wide_text.h"
+#include "platform/win32/wide_text.h"
 
 #include <dbt.h>
 

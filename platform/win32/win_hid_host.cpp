@@ -5,7 +5,7 @@
 #include <new>
 #include <string>
 
-#include "framework/wide_text.h"
+#include "platform/win32/wide_text.h"
 
 extern "C" {
 #include <hidsdi.h>

@@ -5,7 +5,8 @@
 #include <windows.h>
 
 #include "device/hid_host.h"
-#include "platform/win32/unique_handle.h"
+#include "platform/win32/dev_info_list.h"
+#include "platform/win32/kernel_handle.h"
 
 namespace k47 {
 
@@ -40,8 +41,8 @@ private:
     // The OVERLAPPED records every link shares, with their named events.
     OVERLAPPED m_writeOverlapped{};
     OVERLAPPED m_readOverlapped{};
-    UniqueHandle m_writeEvent;
-    UniqueHandle m_readEvent;
+    CHandle m_writeEvent;
+    CHandle m_readEvent;
 };
 
 } // namespace k47

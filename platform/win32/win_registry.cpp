@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "framework/wide_text.h"
+#include "platform/win32/wide_text.h"
 
 #include <string>
 

@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "platform/win32/kernel_handle.h"
+
 namespace k47 {
 
 namespace {
@@ -100,14 +102,14 @@ bool DesktopShellDispatch(CComRef<IShellDispatch2>& shell)
 
 bool WinUserShellRoads::ProcessElevated()
 {
-    HANDLE token = nullptr;
-    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token))
+    HANDLE opened = nullptr;
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &opened))
         return true;
+    const CHandle token(opened);
     TOKEN_ELEVATION elevation{};
     DWORD size = 0;
     const BOOL known =
-        ::GetTokenInformation(token, TokenElevation, &elevation, sizeof(elevation), &size);
-    ::CloseHandle(token);
+        ::GetTokenInformation(token.Get(), TokenElevation, &elevation, sizeof(elevation), &size);
     // When it cannot be told, the safe answer is that it is.
     return !known || elevation.TokenIsElevated != 0;
 }

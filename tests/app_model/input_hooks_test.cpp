@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "config/hook_switches.h"
 #include "config/message_box.h"
 #include "config/seams.h"
 #include "config/window_messages.h"
@@ -27,8 +28,7 @@ protected:
     {
         ClearMouseFilter();
         g_SwallowUp = 0;
-        g_ForwardKeys = 0;
-        g_ForwardMouse = 0;
+        StopForwarding();
         g_BounceGuard = 0;
         g_BounceWindow = kBounceWindowDefault;
         g_SwitchBounce = SwitchBounceState{};
@@ -92,7 +92,7 @@ TEST_F(InputHooksTest, AFilteredWheelNotchIsSwallowedAlone)
 
 TEST_F(InputHooksTest, ForwardedMouseCodesCarryTheSideButton)
 {
-    g_ForwardMouse = 1;
+    StartForwarding(false, true);
     struct Case {
         std::uint32_t m, data, forwarded;
     } cases[] = {
@@ -197,7 +197,7 @@ TEST_F(InputHooksTest, SoftwaresClicksAreNeitherBouncesNorHeldBack)
 TEST_F(InputHooksTest, KeysAreForwardedOnlyWhenAskedAndNeverSwallowed)
 {
     EXPECT_EQ(DecideKeyEvent(0x41, 0).postCount, 0u);
-    g_ForwardKeys = 1;
+    KeyCaptureOn();
     HookVerdict down = DecideKeyEvent(0x41, 0x00);
     HookVerdict up = DecideKeyEvent(0x41, 0x80);
     EXPECT_FALSE(down.swallow || up.swallow);

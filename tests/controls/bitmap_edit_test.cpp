@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace k47 {
 namespace {
 
@@ -17,8 +19,7 @@ struct EditFixture : ::testing::Test {
     {
         ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | extraStyle,
                                 RECT{10, 10, 70, 30}, parent, kId));
-        edit.m_nMin = minimum;
-        edit.m_nMax = maximum;
+        edit.SetRange(minimum, maximum);
         PumpPending();
         parent.received.clear();
     }
@@ -76,6 +77,28 @@ TEST_F(EditFixture, LosesItsBorderAndTabStopAndLimitsTheText)
     Make(ES_NUMBER | WS_BORDER | WS_TABSTOP, 0, 10);
     EXPECT_EQ(edit.GetStyle() & (WS_BORDER | WS_TABSTOP), 0);
     EXPECT_EQ(edit.SendMessage(EM_GETLIMITTEXT), 256);
+}
+
+TEST_F(EditFixture, AReversedRangeIsTakenInOrder)
+{
+    Make(ES_NUMBER, 30, 1);
+    EXPECT_EQ(edit.Minimum(), 1);
+    EXPECT_EQ(edit.Maximum(), 30);
+    edit.SetWindowText(L"45");
+    EXPECT_EQ(edit.GetWindowText(), L"30");
+}
+
+TEST_F(EditFixture, ANewFontHeightReachesACreatedBox)
+{
+    Make(0, 0, 10);
+    const auto before = edit.SendMessage(WM_GETFONT);
+    edit.SetFontHeight(20);
+    const HFONT after = reinterpret_cast<HFONT>(edit.SendMessage(WM_GETFONT));
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(reinterpret_cast<HFONT>(before), after);
+    LOGFONTW font{};
+    ASSERT_NE(::GetObjectW(after, sizeof(font), &font), 0);
+    EXPECT_EQ(std::abs(font.lfHeight), 20);
 }
 
 } // namespace

@@ -16,6 +16,20 @@
 namespace k47 {
 namespace {
 
+TEST(CGDIBitmapBtn, NewCaptionColoursRedrawTheButton)
+{
+    CTestParent parent;
+    ASSERT_TRUE(parent.Create());
+    CGDIBitmapBtn button;
+    ASSERT_TRUE(button.Create(parent, RECT{10, 10, 76, 42}));
+    button.SetCaption(L"OK");
+    PumpPending();
+    ::ValidateRect(button, nullptr);
+    ASSERT_FALSE(::GetUpdateRect(button, nullptr, FALSE));
+    button.SetCaptionColours(RGB(1, 2, 3), RGB(4, 5, 6), RGB(7, 8, 9));
+    EXPECT_TRUE(::GetUpdateRect(button, nullptr, FALSE));
+}
+
 TEST(CGDIBitmapBtn, SelfToggleFlipsTheMarkAndNotifiesThePressAndRelease)
 {
     CTestParent parent;
@@ -24,7 +38,7 @@ TEST(CGDIBitmapBtn, SelfToggleFlipsTheMarkAndNotifiesThePressAndRelease)
     ASSERT_TRUE(button.Create(parent, RECT{10, 10, 76, 42}));
     button.SetSelfToggle(true);
     button.SetCheckMode(true);
-    button.m_bMouseNotify = TRUE;
+    button.SetMouseNotify(true);
     for (BOOL want : {TRUE, FALSE}) {
         parent.received.clear();
         button.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
@@ -83,8 +97,8 @@ TEST(CGDIBitmapBtn, EachClickOfAQuickPairIsAClick)
         ASSERT_TRUE(button.Create(parent, RECT{10, 10, 76, 42}));
         button.SetSelfToggle(true);
         button.SetCheckMode(true);
-        button.m_bMouseNotify = TRUE;
-        button.m_bPairNotify = pairNotify;
+        button.SetMouseNotify(true);
+        button.SetPairNotify(pairNotify);
         ClickTwiceQuickly(button);
         // Two clicks: the mark flipped twice, two presses and releases; the
         // pair itself told after the second click only when asked for.

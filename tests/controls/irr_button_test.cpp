@@ -74,7 +74,7 @@ TEST(CIrrButton, DrawsItsCaptionOnACopyAndLeavesTheSharedPictureAlone)
     CRgn region(::CreatePolygonRgn(tab, 4, WINDING));
     ASSERT_TRUE(button.CreateShaped(region, parent));
     button.SetWindowText(L"Buttons");
-    const RECT box = button.m_rcRegionBox;
+    const RECT box = button.RegionBox();
     const int w = box.right - box.left;
     const int h = box.bottom - box.top;
     // The resource as loaded, from a bitmap of the test's own.

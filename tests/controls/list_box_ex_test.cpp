@@ -17,7 +17,7 @@ struct ListFixture : ::testing::Test {
         ASSERT_TRUE(parent.Create());
         ASSERT_TRUE(
             list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL, RECT{10, 10, 210, 130}, parent, kId));
-        list.m_nItemHeight = 18;
+        list.SetItemHeight(18);
         PumpPending();
         parent.received.clear();
     }
@@ -93,10 +93,35 @@ TEST_F(ListFixture, DoubleClickRenamesOnlyWhenAllowed)
     list.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, onEntry);
     list.SendMessage(WM_LBUTTONUP, 0, onEntry);
     EXPECT_FALSE(list.IsRenaming());
-    list.m_bRename = TRUE;
+    list.SetRenameOnDoubleClick(true);
     list.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, onEntry);
     list.SendMessage(WM_LBUTTONUP, 0, onEntry);
     EXPECT_TRUE(list.IsRenaming());
+}
+
+TEST_F(ListFixture, ANewItemHeightReachesTheEntriesAlreadyThere)
+{
+    list.AddItem(0, L"first", 1);
+    list.AddItem(0, L"second", 2);
+    list.SetItemHeight(24);
+    list.AddItem(0, L"third", 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(list.SendMessage(LB_GETITEMHEIGHT, static_cast<WPARAM>(i)), 24);
+    }
+}
+
+TEST_F(ListFixture, TurningRenamingOffClosesAnOpenRenameWithoutANotification)
+{
+    list.SetRenameOnDoubleClick(true);
+    list.AddItem(0, L"entry", 1);
+    ASSERT_TRUE(list.BeginRename(0));
+    list.SetRenameOnDoubleClick(false);
+    EXPECT_FALSE(list.IsRenaming());
+    EXPECT_EQ(RenameBox(), nullptr);
+    PumpPending();
+    EXPECT_EQ(parent.Count(WM_LIST_ITEM_EDITED), 0);
+    EXPECT_EQ(list.GetText(0), L"entry");
 }
 
 } // namespace

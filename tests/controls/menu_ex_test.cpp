@@ -58,7 +58,7 @@ TEST_F(LanguageMenuFixture, TwelveLanguagesWithPicturesIn116By273)
     }
     EXPECT_EQ(menu->Items()[1].strText, L"English");
     EXPECT_TRUE(::GetWindowLongPtrW(wnd, GWL_EXSTYLE) & WS_EX_LAYERED);
-    EXPECT_EQ(menu->m_nNotifyMessage, WM_SELECT_LANGUAGE);
+    EXPECT_EQ(menu->NotifyMessage(), WM_SELECT_LANGUAGE);
 }
 
 TEST_F(LanguageMenuFixture, AClickSendsTheIndexAndTheMenuStays)

@@ -27,7 +27,7 @@ struct FrameFixture : ::testing::Test {
         ASSERT_TRUE(parent.Create());
         ASSERT_TRUE(
             list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL, RECT{10, 10, 210, 120}, parent, 77));
-        list.m_nItemHeight = 18;
+        list.SetItemHeight(18);
         for (int i = 0; i < 30; ++i)
             list.AddItem(0, L"entry", static_cast<std::uint32_t>(i));
         list.SetCurSel(0);
@@ -48,24 +48,24 @@ TEST_F(FrameFixture, TakesTheListOverAndFollowsItsScrollState)
     EXPECT_EQ(Title(list.GetParent()), L"LIMIT");
     EXPECT_EQ(::GetParent(list.GetParent()), frame->GetSafeHwnd());
     PumpPending();
-    ASSERT_TRUE(::IsWindowVisible(frame->m_sbVert));
-    EXPECT_FALSE(::IsWindowVisible(frame->m_sbHorz));
-    const RECT bar = frame->m_sbVert.GetWindowRect();
+    ASSERT_TRUE(::IsWindowVisible(frame->VertBar()));
+    EXPECT_FALSE(::IsWindowVisible(frame->HorzBar()));
+    const RECT bar = frame->VertBar().GetWindowRect();
     EXPECT_EQ(bar.right - bar.left, 18);
-    EXPECT_EQ(frame->m_sbVert.GetInfo().nMax, 29);
-    EXPECT_EQ(frame->m_sbVert.GetInfo().nPage, 6u);
+    EXPECT_EQ(frame->VertBar().GetInfo().nMax, 29);
+    EXPECT_EQ(frame->VertBar().GetInfo().nPage, 6u);
 
     // A request from the bar scrolls the list, and the bar follows.
     ::SendMessageW(*frame, WM_VSCROLL, SB_LINEDOWN,
-                   reinterpret_cast<LPARAM>(frame->m_sbVert.GetSafeHwnd()));
+                   reinterpret_cast<LPARAM>(frame->VertBar().GetSafeHwnd()));
     EXPECT_EQ(list.GetTopIndex(), 1);
-    EXPECT_EQ(frame->m_sbVert.GetInfo().nPos, 1);
+    EXPECT_EQ(frame->VertBar().GetInfo().nPos, 1);
     ::SendMessageW(*frame, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 20),
-                   reinterpret_cast<LPARAM>(frame->m_sbVert.GetSafeHwnd()));
+                   reinterpret_cast<LPARAM>(frame->VertBar().GetSafeHwnd()));
     EXPECT_EQ(list.GetTopIndex(), 20);
     // The list's own scrolling reaches the bar.
     list.SetTopIndex(3);
-    EXPECT_TRUE(PumpUntil([&] { return frame->m_sbVert.GetInfo().nPos == 3; }));
+    EXPECT_TRUE(PumpUntil([&] { return frame->VertBar().GetInfo().nPos == 3; }));
 
     // The frame goes with the list.
     HWND frameWnd = *frame;

@@ -3,11 +3,11 @@
 
 #include "framework/dialog.h"
 #include "framework/file_dialog.h"
-#include "framework/kernel_handle.h"
 #include "framework/menu.h"
 #include "framework/message_wait.h"
 #include "framework/modal_loop.h"
 #include "framework/window_test_support.h"
+#include "platform/win32/kernel_handle.h"
 #include "resources/resource_ids.h"
 
 #include <gtest/gtest.h>

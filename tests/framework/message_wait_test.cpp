@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "framework/message_wait.h"
 
-#include "framework/kernel_handle.h"
 #include "framework/window_test_support.h"
+#include "platform/win32/kernel_handle.h"
 
 #include <gtest/gtest.h>
 

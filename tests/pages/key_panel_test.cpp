@@ -4,9 +4,9 @@
 // page's tabs that open it.
 #include "pages/key_panel/setting_dlg.h"
 
-#include "app/model/input_hooks.h"
 #include "config/button_setting.h"
 #include "config/function_catalogue.h"
+#include "config/hook_switches.h"
 #include "fakes/scoped_chinese_ui.h"
 #include "pages/buttons/main_set_dlg.h"
 #include "pages/key_panel/dlg_advance.h"
@@ -134,16 +134,14 @@ protected:
     KeyPanel() : m_previous(SetPathChooser(&chooser))
     {
         EXPECT_TRUE(parent.Create(958, 648));
-        g_ForwardKeys = 0;
-        g_ForwardMouse = 0;
+        StopForwarding();
     }
     ~KeyPanel() override
     {
         SetPathChooser(m_previous);
         parent.DestroyWindow();
         PumpThroughPreTranslate();
-        g_ForwardKeys = 0;
-        g_ForwardMouse = 0;
+        StopForwarding();
     }
     // Runs a panel for button over the parent with script inside its loop.
     INT_PTR Run(CSettingDlg& panel, int button, const std::function<void()>& script)
@@ -153,8 +151,8 @@ protected:
         const INT_PTR end = panel.Run();
         EXPECT_TRUE(ScriptInLoop::Ran());
         // Every way out leaves the hooks' switches off.
-        EXPECT_EQ(g_ForwardKeys, 0u);
-        EXPECT_EQ(g_ForwardMouse, 0u);
+        EXPECT_FALSE(ForwardsKeys());
+        EXPECT_FALSE(ForwardsMouse());
         return end;
     }
 
@@ -180,8 +178,8 @@ TEST_F(KeyPanel, OpensOnTheKeyCombinationPageWithKeysForwarded)
         EXPECT_EQ(rc.top, 10 + (648 - 297) / 2);
 
         EXPECT_EQ(panel.m_nPage, 2);
-        EXPECT_EQ(g_ForwardKeys, 1u);
-        EXPECT_EQ(g_ForwardMouse, 0u);
+        EXPECT_TRUE(ForwardsKeys());
+        EXPECT_FALSE(ForwardsMouse());
         EXPECT_TRUE(panel.Tab(0).GetCheck());
         for (int i = 1; i < 4; ++i)
             EXPECT_FALSE(panel.Tab(i).GetCheck());
@@ -207,12 +205,12 @@ TEST_F(KeyPanel, OpensOnTheKeyCombinationPageWithKeysForwarded)
             EXPECT_EQ(at.right, 391);
             EXPECT_EQ(at.bottom, 243);
         }
-        EXPECT_EQ(panel.OkButton().m_strCaption, L"OK");
-        EXPECT_EQ(panel.RestoreButton().m_strCaption, L"Restore");
-        EXPECT_EQ(panel.Tab(0).m_strCaption, L"Singlecomb");
-        EXPECT_EQ(panel.Tab(3).m_strCaption, L"Advanced");
-        EXPECT_TRUE(panel.CloseButton().m_strCaption.empty());
-        EXPECT_TRUE(panel.DisableBox().m_strCaption.empty());
+        EXPECT_EQ(panel.OkButton().Caption(), L"OK");
+        EXPECT_EQ(panel.RestoreButton().Caption(), L"Restore");
+        EXPECT_EQ(panel.Tab(0).Caption(), L"Singlecomb");
+        EXPECT_EQ(panel.Tab(3).Caption(), L"Advanced");
+        EXPECT_TRUE(panel.CloseButton().Caption().empty());
+        EXPECT_TRUE(panel.DisableBox().Caption().empty());
 
         // Nothing ends from the keyboard: Enter, Escape and Space, at the
         // panel, at a list and at the focused OK button, make no OK, Cancel
@@ -240,12 +238,12 @@ TEST_F(KeyPanel, ChineseCaptions)
     const test::ScopedChineseUI chinese(1);
     CSettingDlg panel(parent);
     Run(panel, 0, [&] {
-        EXPECT_EQ(panel.OkButton().m_strCaption, L"确定");
-        EXPECT_EQ(panel.RestoreButton().m_strCaption, L"恢复默认");
+        EXPECT_EQ(panel.OkButton().Caption(), L"确定");
+        EXPECT_EQ(panel.RestoreButton().Caption(), L"恢复默认");
         const wchar_t* tabs[] = {L"组合键", L"宏设置", L"基本功能", L"高级功能"};
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(panel.Tab(i).m_strCaption, tabs[i]);
-        EXPECT_EQ(panel.AdvancePage().Browse(2).m_strCaption, L"浏览");
+            EXPECT_EQ(panel.Tab(i).Caption(), tabs[i]);
+        EXPECT_EQ(panel.AdvancePage().Browse(2).Caption(), L"浏览");
         ::PostMessageW(panel, WM_CLOSE, 0, 0);
         PumpThroughPreTranslate();
     });
@@ -258,12 +256,12 @@ TEST_F(KeyPanel, TabsShowOnePageAndForwardKeysOnTheFirstOnly)
         struct Step {
             int tab;
             KeyPanelPage shown;
-            std::uint32_t keys;
+            bool keys;
         };
-        const Step steps[] = {{1, KeyPanelPage::Macro, 0},
-                              {2, KeyPanelPage::Base, 0},
-                              {3, KeyPanelPage::Advance, 0},
-                              {0, KeyPanelPage::Combo, 1}};
+        const Step steps[] = {{1, KeyPanelPage::Macro, false},
+                              {2, KeyPanelPage::Base, false},
+                              {3, KeyPanelPage::Advance, false},
+                              {0, KeyPanelPage::Combo, true}};
         for (const Step& s : steps) {
             SCOPED_TRACE(s.tab);
             ClickWindow(panel.Tab(s.tab));
@@ -275,7 +273,7 @@ TEST_F(KeyPanel, TabsShowOnePageAndForwardKeysOnTheFirstOnly)
                                           &panel.AdvancePage()};
             for (int i = 0; i < 4; ++i)
                 EXPECT_EQ(Shown(*pages[i]), i == s.tab);
-            EXPECT_EQ(g_ForwardKeys, s.keys);
+            EXPECT_EQ(ForwardsKeys(), s.keys);
             EXPECT_EQ(panel.HookInputChild(), s.tab == 0 ? &panel.ComboPage() : nullptr);
         }
         ClickWindow(panel.CloseButton());
@@ -302,14 +300,14 @@ TEST_F(KeyPanel, DisableKeyHidesEveryPageAndYields7With121)
         ClickWindow(panel.DisableBox());
         EXPECT_EQ(panel.ShownPage(), KeyPanelPage::Combo);
         EXPECT_TRUE(panel.Tab(0).GetCheck());
-        EXPECT_EQ(g_ForwardKeys, 0u);
+        EXPECT_FALSE(ForwardsKeys());
         EXPECT_EQ(panel.m_nPage, 1);
         ClickWindow(panel.Tab(0));
-        EXPECT_EQ(g_ForwardKeys, 1u);
+        EXPECT_TRUE(ForwardsKeys());
 
         ClickWindow(panel.DisableBox());
         // The switches stay as they were while the box hides the pages.
-        EXPECT_EQ(g_ForwardKeys, 1u);
+        EXPECT_TRUE(ForwardsKeys());
         ClickWindow(panel.OkButton());
     });
     EXPECT_EQ(end, IDOK);
@@ -371,8 +369,8 @@ TEST_F(KeyPanel, AdvancedRowWithAChosenPathYieldsItsActionWord)
     const INT_PTR end = Run(panel, 3, [&] {
         ClickWindow(panel.Tab(3));
         CDlgAdvance& page = panel.AdvancePage();
-        EXPECT_EQ(page.Choice(1).m_nValue, 0xD30006);
-        EXPECT_EQ(page.Choice(0).m_nValue, 0xC30006);
+        EXPECT_EQ(page.Choice(1).Value(), 0xD30006);
+        EXPECT_EQ(page.Choice(0).Value(), 0xC30006);
 
         chooser.answer = L"C:\\Games\\launch.exe";
         ClickWindow(page.Browse(1));
@@ -381,13 +379,13 @@ TEST_F(KeyPanel, AdvancedRowWithAChosenPathYieldsItsActionWord)
         // The panel owns the chooser, so it takes no input meanwhile.
         EXPECT_EQ(chooser.owners[0], panel.GetSafeHwnd());
         EXPECT_TRUE(page.Choice(1).GetCheck());
-        EXPECT_EQ(page.PathField(1).m_strCaption, L"C:\\Games\\launch.exe");
+        EXPECT_EQ(page.PathField(1).Caption(), L"C:\\Games\\launch.exe");
         EXPECT_FALSE(page.PathField(1).GetCheck());
 
         // A cancelled chooser leaves the path; the row stays ticked.
         chooser.answer.clear();
         ClickWindow(page.Browse(1));
-        EXPECT_EQ(page.PathField(1).m_strCaption, L"C:\\Games\\launch.exe");
+        EXPECT_EQ(page.PathField(1).Caption(), L"C:\\Games\\launch.exe");
         EXPECT_TRUE(page.Choice(1).GetCheck());
 
         // A single click on a path field chooses nothing.
@@ -448,7 +446,7 @@ TEST_F(KeyPanel, DoubleClickOnAnEmptyPathFieldOpensItsChooser)
         ASSERT_EQ(chooser.asked.size(), 1u);
         EXPECT_EQ(chooser.asked[0]->kind, ChooserKind::Folder);
         EXPECT_TRUE(page.Choice(3).GetCheck());
-        EXPECT_EQ(page.PathField(3).m_strCaption, L"D:\\Music");
+        EXPECT_EQ(page.PathField(3).Caption(), L"D:\\Music");
         ClickWindow(panel.OkButton());
     });
     EXPECT_EQ(end, IDOK);
@@ -468,7 +466,7 @@ TEST_F(KeyPanel, EmptySubPagesAndTheCloseRequestCancel)
     }
     CSettingDlg panel(parent);
     const INT_PTR end = Run(panel, 1, [&] {
-        EXPECT_EQ(g_ForwardKeys, 1u);
+        EXPECT_TRUE(ForwardsKeys());
         ::SendMessageW(panel, WM_CLOSE, 0, 0);
     });
     EXPECT_EQ(end, IDCANCEL);

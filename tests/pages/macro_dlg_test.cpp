@@ -5,10 +5,10 @@
 // at the start.
 #include "pages/macros/macro_dlg.h"
 
-#include "app/model/input_hooks.h"
 #include "config/app_folder.h"
 #include "config/button_setting.h"
 #include "config/function_types.h"
+#include "config/hook_switches.h"
 #include "config/macro_library.h"
 #include "config/macro_table.h"
 #include "config/profile_entry.h"
@@ -67,8 +67,7 @@ protected:
         m_savedFolder = g_AppFolder;
         g_AppFolder = u"C:\\K47\\";
         files.Put(MacroFilePath(), std::vector<std::uint8_t>(sizeof g_MacroTable, 0));
-        g_ForwardKeys = 0;
-        g_ForwardMouse = 0;
+        StopForwarding();
         g_LastHookKey = 0;
         g_LastHookFlags = 0;
     }
@@ -78,8 +77,7 @@ protected:
         std::memset(g_MacroTable, 0, sizeof g_MacroTable);
         std::copy(m_savedButtons.begin(), m_savedButtons.end(), g_ButtonSettings);
         g_AppFolder = m_savedFolder;
-        g_ForwardKeys = 0;
-        g_ForwardMouse = 0;
+        StopForwarding();
     }
     // The page as the main window makes it: created, then game 21 listed.
     CMacroDlg& Open()
@@ -122,8 +120,8 @@ TEST_F(MacroDlgTest, TheRepeatBoxShowsOneAtTheStartWithoutMacros)
         EXPECT_EQ(page.MacroList().GetCount(), 0);
         EXPECT_EQ(page.EventList().GetCount(), 0);
         EXPECT_EQ(page.RepeatBox().GetWindowText(), L"1");
-        EXPECT_EQ(page.RecordButton().m_strCaption, chinese ? L"开始录制" : L"Start Record");
-        EXPECT_EQ(page.GameButton().m_strCaption, chinese ? L"玩家自定义" : L"Customisze");
+        EXPECT_EQ(page.RecordButton().Caption(), chinese ? L"开始录制" : L"Start Record");
+        EXPECT_EQ(page.GameButton().Caption(), chinese ? L"玩家自定义" : L"Customisze");
         harness.reset();
     }
 }
@@ -153,10 +151,10 @@ TEST_F(MacroDlgTest, KeyCaptureEndsWhenModifyEventFindsNothingSelected)
     Click(page.InsertEventButton());
     Click(page.KeyOption());
     ASSERT_TRUE(page.m_bCaptureKey);
-    ASSERT_EQ(g_ForwardKeys, 1u);
+    ASSERT_TRUE(ForwardsKeys());
     page.EventList().SetCurSel(-1);
     Click(page.ModifyEventButton());
-    EXPECT_EQ(g_ForwardKeys, 0u);
+    EXPECT_FALSE(ForwardsKeys());
     EXPECT_FALSE(page.m_bCaptureKey);
     // The repeat box takes typing; nothing is caught by a drawn mouse button.
     page.RepeatBox().SetWindowText(L"");
@@ -178,7 +176,7 @@ TEST_F(MacroDlgTest, KeysReachThePageOnceForwardingHasEnded)
     page.RepeatBox().SetWindowText(L"");
     Type(page.RepeatBox(), L"5");
     EXPECT_EQ(page.RepeatBox().GetWindowText(), L"") << "a key went past a running capture";
-    g_ForwardKeys = 0;
+    StopForwarding();
     Type(page.RepeatBox(), L"7");
     EXPECT_EQ(page.RepeatBox().GetWindowText(), L"7");
 }
@@ -194,11 +192,11 @@ TEST_F(MacroDlgTest, ModifyEventReplacesTheSelectedKeyAndStoresIt)
     EXPECT_TRUE(::IsWindowVisible(page.KeyOption()));
     EXPECT_TRUE(page.KeyOption().GetCheck());
     EXPECT_FALSE(::IsWindowVisible(page.PauseOption()));
-    EXPECT_EQ(g_ForwardKeys, 1u);
+    EXPECT_TRUE(ForwardsKeys());
     harness->HookInput(kB, 0);
     EXPECT_EQ(page.KeyBox().GetWindowText(), L"B");
     Click(page.KeyOkButton());
-    EXPECT_EQ(g_ForwardKeys, 0u);
+    EXPECT_FALSE(ForwardsKeys());
     EXPECT_FALSE(page.m_bCaptureKey);
     EXPECT_FALSE(::IsWindowVisible(page.KeyOption()));
     EXPECT_EQ(page.Events(),
@@ -212,7 +210,7 @@ TEST_F(MacroDlgTest, ModifyEventReplacesTheSelectedKeyAndStoresIt)
     page.EventList().SetCurSel(1);
     Click(page.ModifyEventButton());
     EXPECT_TRUE(page.PauseOption().GetCheck());
-    EXPECT_EQ(g_ForwardKeys, 0u);
+    EXPECT_FALSE(ForwardsKeys());
     Type(page.PauseBox(), L"300");
     Click(page.PauseOkButton());
     EXPECT_EQ(StoredEvents(kOwnMacro)[1], MacroEvent(kMacroEventPause, 300));

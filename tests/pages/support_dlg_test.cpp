@@ -8,9 +8,9 @@
 #include "config/services.h"
 #include "fakes/recording_message_box.h"
 #include "fakes/scoped_chinese_ui.h"
-#include "framework/kernel_handle.h"
 #include "pages/page_harness.h"
 #include "pages/support/off_thread_call.h"
+#include "platform/win32/kernel_handle.h"
 
 #include <gtest/gtest.h>
 

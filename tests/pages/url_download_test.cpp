@@ -5,7 +5,7 @@
 // network.
 #include "pages/support/url_download.h"
 
-#include "framework/kernel_handle.h"
+#include "platform/win32/kernel_handle.h"
 
 #include <winsock2.h>
 

@@ -10,8 +10,9 @@
 
 #include "device/device_commands.h"
 #include "device/usb_driver.h"
-#include "framework/wide_text.h"
-#include "platform/win32/unique_handle.h"
+#include "platform/win32/dev_info_list.h"
+#include "platform/win32/kernel_handle.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/win_clock.h"
 
 extern "C" {
@@ -58,11 +59,11 @@ std::vector<Text> SystemHidPaths()
 // The attributes of the HID interface at path, read without the host.
 bool SystemAttributes(const Text& path, HIDD_ATTRIBUTES& attributes)
 {
-    UniqueHandle device(::CreateFileW(WideText(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                      nullptr, OPEN_EXISTING, 0, nullptr));
+    CHandle device(::CreateFileW(WideText(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 nullptr, OPEN_EXISTING, 0, nullptr));
     attributes = HIDD_ATTRIBUTES{};
     attributes.Size = sizeof attributes;
-    return device.Valid() && ::HidD_GetAttributes(device.Get(), &attributes);
+    return device && ::HidD_GetAttributes(device.Get(), &attributes);
 }
 
 TEST(WinHidHost, EnumeratesInterfacesWithTheirDetailsAndAttributes)

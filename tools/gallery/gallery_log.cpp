@@ -2,6 +2,7 @@
 #include "tools/gallery/gallery_log.h"
 
 #include "framework/win32.h"
+#include "platform/win32/kernel_handle.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -37,13 +38,13 @@ void GalleryLog(const char* format, ...)
     std::string text(line, static_cast<size_t>(n) < sizeof(line) - 2 ? n : sizeof(line) - 3);
     text += "\n";
     std::lock_guard<std::mutex> hold(g_logLock);
-    HANDLE f = ::CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                             nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (f == INVALID_HANDLE_VALUE)
+    const CHandle f(::CreateFileW(path.c_str(), FILE_APPEND_DATA,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!f)
         return;
     DWORD put = 0;
-    ::WriteFile(f, text.data(), static_cast<DWORD>(text.size()), &put, nullptr);
-    ::CloseHandle(f);
+    ::WriteFile(f.Get(), text.data(), static_cast<DWORD>(text.size()), &put, nullptr);
 }
 
 bool GalleryFlagExists(const char* suffix)

@@ -258,18 +258,17 @@ void CGalleryWnd::OnCreate()
     GalleryLog("page %ldx%ld", size.cx, size.cy);
 
     SetupButton(m_btnApply, kApply, L"Apply");
-    m_btnApply.m_bMouseNotify = TRUE;
+    m_btnApply.SetMouseNotify(true);
     m_btnApply.SetTooltipText(L"Writes the settings to the mouse");
 
     SetupButton(m_btnLighting, kLighting, L"Lighting");
     m_btnLighting.SetCheckMode(true);
     m_btnLighting.SetSelfToggle(true);
 
-    HRGN tab = ::CreatePolygonRgn(kTab.data(), static_cast<int>(kTab.size()), WINDING);
+    CRgn tab(::CreatePolygonRgn(kTab.data(), static_cast<int>(kTab.size()), WINDING));
     m_tabProfile.LoadBitmaps(IDB_GALLERY_NORMAL, IDB_GALLERY_DOWN, IDB_GALLERY_OVER,
                              IDB_GALLERY_NORMAL);
     m_tabProfile.CreateShaped(tab, m_hWnd);
-    ::DeleteObject(tab);
     m_tabProfile.SetWindowText(L"Profile 1");
     m_tabProfile.SetCheckMode(true);
 
@@ -288,13 +287,12 @@ void CGalleryWnd::OnCreate()
         kSpeed.left, kSpeed.top, kSpeed.right - kSpeed.left, kSpeed.bottom - kSpeed.top));
     m_sldSpeed.SetPos(10);
 
-    m_edtLines.m_nFontHeight = 14;
+    m_edtLines.SetFontHeight(14);
     m_edtLines.Create(WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_AUTOHSCROLL | ES_CENTER, kLines,
                       m_hWnd, kEditId);
     m_edtLines.SetBackground(m_imgNormal, kLines.left, kLines.top, kLines.right - kLines.left,
                              kLines.bottom - kLines.top);
-    m_edtLines.m_nMin = 1;
-    m_edtLines.m_nMax = 30;
+    m_edtLines.SetRange(1, 30);
     m_edtLines.SetWindowText(L"3");
 
     SetupButton(m_btnQuestion, kQuestion, L"Question");
@@ -322,12 +320,10 @@ void CGalleryWnd::SetupList()
         m_pSteps = nullptr;
         return;
     }
-    m_pSteps->m_nItemHeight = 18;
-    m_pSteps->m_crText = 0x676153;
-    m_pSteps->m_crSelectedText = 0xB98C15;
-    m_pSteps->m_crSelectedFill = 0x141414;
-    m_pSteps->m_Background.Attach(::CreateSolidBrush(RGB(0, 0, 0)));
-    m_pSteps->m_bRename = TRUE;
+    m_pSteps->SetItemHeight(18);
+    m_pSteps->SetColours(0x676153, 0xB98C15, 0x141414);
+    m_pSteps->SetBackground(RGB(0, 0, 0));
+    m_pSteps->SetRenameOnDoubleClick(true);
     struct Step {
         int kind;
         const wchar_t* text;
@@ -345,7 +341,7 @@ void CGalleryWnd::SetupList()
                                                          MAKEINTRESOURCEW(IDB_SCROLL_SKIN),
                                                          IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
     CSkinScrollWnd* frame = SkinWndScroll(*m_pSteps, m_bmpScroll);
-    GalleryLog("list skinned=%d cell=%d", frame ? 1 : 0, frame ? frame->m_sbVert.CellSize() : 0);
+    GalleryLog("list skinned=%d cell=%d", frame ? 1 : 0, frame ? frame->VertBar().CellSize() : 0);
 }
 
 void CGalleryWnd::OpenLanguageMenu(bool background)

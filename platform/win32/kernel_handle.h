@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "framework/win32.h"
+#include <windows.h>
 
 #include <utility>
 
