@@ -43,6 +43,10 @@ e2e_report_state() {
             echo "window: '$(xdotool getwindowname "$w" 2>/dev/null)' $(xdotool getwindowgeometry "$w" 2>/dev/null | sed -n 's/.*Geometry: //p')"
         done
     fi
+    if [ -n "${TRACE:-}" ] && [ -s "$TRACE" ]; then
+        echo "--- the virtual mouse's last lines ---"
+        tail -n 2 "$TRACE" | cut -c1-160
+    fi
     if [ -n "${E2E_ARTEFACTS:-}" ] && [ -s "$E2E_ARTEFACTS/wine.out" ]; then
         echo "--- the end of wine.out ---"
         tail -n 8 "$E2E_ARTEFACTS/wine.out"
