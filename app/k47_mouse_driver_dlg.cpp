@@ -4,7 +4,6 @@
 #include "app/hint_strip.h"
 #include "app/input_hooks.h"
 #include "app/model/device_change.h"
-#include "app/model/hint_targets.h"
 #include "app/model/input_hooks.h"
 #include "app/model/pc_action.h"
 #include "app/model/transfer_done.h"
@@ -33,6 +32,7 @@
 #include "framework/msg.h"
 #include "framework/wide_text.h"
 #include "geometry/layout.h"
+#include "pages/common/page_hints.h"
 #include "pages/model/settings_hold.h"
 #include "pages/model/version_texts.h"
 #include "pages/support/off_thread_call.h"
@@ -532,18 +532,14 @@ void CK47MouseDriverDlg::OnMouseMove(POINT pt)
         m_strHint.clear();
         ::InvalidateRect(m_hWnd, &kHintStripRect, FALSE);
     }
-    std::array<HintRect, kHintTargets> rects{};
-    const CIrrButton* targets[kHintTargets] = {
-        &m_btnProfiles[0], &m_btnProfiles[1], &m_btnProfiles[2], &m_btnProfiles[3],
-        &m_btnProfiles[4], &m_btnApply,       &m_tabs[0],        &m_tabs[1],
-        &m_tabs[2],        &m_tabs[3],        &m_tabs[4]};
-    for (std::size_t i = 0; i < kHintTargets; ++i) {
-        RECT rc = targets[i]->GetWindowRect();
-        ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rc), 2);
-        rects[i] = HintRect{rc.left, rc.top, rc.right, rc.bottom};
-    }
-    for (std::int64_t hint : HintsAt(rects, pt.x, pt.y))
-        PostMessage(WM_SHOW_HINT, 0, static_cast<LPARAM>(hint));
+    std::vector<HintTarget> targets;
+    for (std::size_t i = 0; i < std::size(m_btnProfiles); ++i)
+        targets.push_back(
+            HintTargetOf(m_btnProfiles[i], m_hWnd, hint::kProfileFirst + HintCode(i)));
+    targets.push_back(HintTargetOf(m_btnApply, m_hWnd, hint::kApply));
+    for (std::size_t i = 0; i < std::size(m_tabs); ++i)
+        targets.push_back(HintTargetOf(m_tabs[i], m_hWnd, hint::kTabFirst + HintCode(i)));
+    AskHints(m_hWnd, targets, pt);
 }
 
 LRESULT CK47MouseDriverDlg::OnShowHint(LPARAM lp)
@@ -551,7 +547,7 @@ LRESULT CK47MouseDriverDlg::OnShowHint(LPARAM lp)
     std::array<Text, kHintButtonCount> names;
     for (std::size_t i = 0; i < kHintButtonCount; ++i)
         names[i] = FieldText(g_ButtonSettings[i].szName, kButtonNameUnits);
-    m_strHint = WideText(HintText(static_cast<std::int64_t>(lp), names));
+    m_strHint = WideText(HintText(static_cast<HintCode>(lp), names));
     ::InvalidateRect(m_hWnd, &kHintStripRect, FALSE);
     return 0;
 }

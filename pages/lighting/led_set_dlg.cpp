@@ -37,7 +37,6 @@ CLedSetDlg::CLedSetDlg()
 BOOL CLedSetDlg::OnInitDialog()
 {
     CSkinPage::OnInitDialog();
-    m_hHintTarget = GetParent();
     m_imgNormal = CGdipBitmap::FromFile(SkinsPath(kNormalPicture).c_str());
     // The page takes its picture's size, centred on the screen's full-screen
     // area; the page host then places it on the main window.
@@ -267,14 +266,6 @@ void CLedSetDlg::OnWheelPick(POINT pt)
     FillColourBoxes();
 }
 
-void CLedSetDlg::PostHints(POINT pt)
-{
-    if (!m_hHintTarget)
-        return;
-    for (int code : HintCodesAt(pt.x, pt.y))
-        ::PostMessageW(m_hHintTarget, WM_SHOW_HINT, 0, static_cast<LPARAM>(code));
-}
-
 LRESULT CLedSetDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
 {
     switch (msg) {
@@ -290,7 +281,7 @@ LRESULT CLedSetDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         const POINT pt = PointFromLParam(lp);
         if (InWheel(pt.x, pt.y))
             ::SetCursor(::LoadCursorW(nullptr, IDC_CROSS));
-        PostHints(pt);
+        ShowHintsAt(LightingHintTargets(), pt);
         return CSkinPage::WndProc(msg, wp, lp);
     }
     case WM_LBUTTONUP:

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "pages/model/button_page_layout.h"
 
-#include "config/hint_codes.h"
 #include "geometry/layout.h"
 
 #include <algorithm>
@@ -24,21 +23,6 @@ bool Inside(const Rect& r, Point p)
 {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
-
-// A control's window rectangle grown by one pixel on every side.
-bool NearControl(const Rect& r, Point p)
-{
-    return Inside(Rect{r.left - 1, r.top - 1, r.right + 1, r.bottom + 1}, p);
-}
-
-// The codes of the page's hints.
-constexpr std::int64_t kHintDpi = 11;
-constexpr std::int64_t kHintPointerSpeed = 12;
-constexpr std::int64_t kHintPrecision = 13;
-constexpr std::int64_t kHintLiftOff = 14;
-constexpr std::int64_t kHintReportRate = 15;
-constexpr std::int64_t kHintWheelLines = 16;
-constexpr std::int64_t kHintOneScreen = 60;
 
 } // namespace
 
@@ -91,26 +75,25 @@ bool InMarkerBand(const Rect& tabWindow, Point cursor)
                   cursor);
 }
 
-std::vector<std::int64_t> HintCodesAt(Point p)
+const std::vector<HintTarget>& HintTargets()
 {
-    std::vector<std::int64_t> codes;
-    auto add = [&](const Rect& r, std::int64_t code) {
-        if (NearControl(r, p))
-            codes.push_back(code);
-    };
-    for (const Rect& r : kDpiBoxes)
-        add(r, kHintDpi);
-    add(kPointerSpeedSlider, kHintPointerSpeed);
-    add(kPrecisionBox, kHintPrecision);
-    add(kLiftOffSlider, kHintLiftOff);
-    for (const Rect& r : kRateButtons)
-        add(r, kHintReportRate);
-    add(kOneScreenChoice, kHintOneScreen);
-    for (const Rect& r : {kLinesChoice, kSpinUp, kSpinDown, kWheelLinesBox})
-        add(r, kHintWheelLines);
-    for (int i = 0; i < static_cast<int>(kButtonCount); ++i)
-        add(TabWindowRect(i), kHintButtonFirst + i);
-    return codes;
+    static const std::vector<HintTarget> targets = [] {
+        std::vector<HintTarget> t;
+        for (const Rect& r : kDpiBoxes)
+            t.push_back({r, hint::kDpi});
+        t.push_back({kPointerSpeedSlider, hint::kPointerSpeed});
+        t.push_back({kPrecisionBox, hint::kPrecision});
+        t.push_back({kLiftOffSlider, hint::kLiftOff});
+        for (const Rect& r : kRateButtons)
+            t.push_back({r, hint::kReportRate});
+        t.push_back({kOneScreenChoice, hint::kOneScreen});
+        for (const Rect& r : {kLinesChoice, kSpinUp, kSpinDown, kWheelLinesBox})
+            t.push_back({r, hint::kWheelLines});
+        for (int i = 0; i < static_cast<int>(kButtonCount); ++i)
+            t.push_back({TabWindowRect(i), hint::kButtonFirst + i});
+        return t;
+    }();
+    return targets;
 }
 
 } // namespace k47::buttons_page

@@ -124,27 +124,24 @@ void ApplyWheelPick(SettingsImage& s, std::uint32_t colour)
     s.LightCustom = 1;
 }
 
-const std::vector<HintArea>& LightingHintAreas()
+const std::vector<HintTarget>& LightingHintTargets()
 {
     using namespace lighting;
-    static const std::vector<HintArea> areas = {
-        {kMode4, 24},       {kMode3, 25},           {kMode2, 26},
-        {kMode1, 27},       {kFrequencySlider, 28}, {kBrightnessSlider, 29},
-        {kBodyOn, 30},      {kBodyOff, 31},         {kRedSlider, 32},
-        {kGreenSlider, 32}, {kBlueSlider, 32},      {kMode5, 53},
+    static const std::vector<HintTarget> targets = {
+        {kMode4, hint::kLightSpectrum},
+        {kMode3, hint::kLightApmBreathing},
+        {kMode2, hint::kLightBreathing},
+        {kMode1, hint::kLightSteady},
+        {kFrequencySlider, hint::kLightFrequency},
+        {kBrightnessSlider, hint::kLightBrightness},
+        {kBodyOn, hint::kLightBodyOn},
+        {kBodyOff, hint::kLightBodyOff},
+        {kRedSlider, hint::kLightCustomColour},
+        {kGreenSlider, hint::kLightCustomColour},
+        {kBlueSlider, hint::kLightCustomColour},
+        {kMode5, hint::kLightOff},
     };
-    return areas;
-}
-
-std::vector<int> HintCodesAt(int x, int y)
-{
-    std::vector<int> codes;
-    for (const HintArea& area : LightingHintAreas()) {
-        const Rect& r = area.rect;
-        if (x >= r.left - 1 && x < r.right + 1 && y >= r.top - 1 && y < r.bottom + 1)
-            codes.push_back(area.code);
-    }
-    return codes;
+    return targets;
 }
 
 } // namespace k47

@@ -11,6 +11,7 @@
 
 #include "config/settings_image.h"
 #include "controls/model/geometry.h"
+#include "pages/model/hint_targets.h"
 
 namespace k47 {
 
@@ -101,16 +102,7 @@ void ApplyColourBox(SettingsImage& s, Channel c, int value);
 // A wheel pick: the colour becomes custom.
 void ApplyWheelPick(SettingsImage& s, std::uint32_t colour);
 
-// The controls that show hints, in the order they are asked, each with its
-// rectangle and code.
-struct HintArea {
-    Rect rect;
-    int code;
-};
-const std::vector<HintArea>& LightingHintAreas();
-
-// The codes to post for a pointer at (x, y): every area that holds it,
-// enlarged by one pixel on each side, in order.
-std::vector<int> HintCodesAt(int x, int y);
+// The controls that show hints, in the order they are asked.
+const std::vector<HintTarget>& LightingHintTargets();
 
 } // namespace k47
