@@ -3,6 +3,7 @@
 
 #include "app/hint_strip.h"
 #include "app/input_hooks.h"
+#include "app/main_window_title.h"
 #include "app/model/device_change.h"
 #include "app/model/input_hooks.h"
 #include "app/model/pc_action.h"
@@ -28,6 +29,7 @@
 #include "device/device_commands.h"
 #include "device/device_events.h"
 #include "framework/app_folder.h"
+#include "framework/centre_window.h"
 #include "framework/key_route.h"
 #include "framework/msg.h"
 #include "framework/wide_text.h"
@@ -46,8 +48,6 @@ namespace k47 {
 CK47MouseDriverDlg* g_pMainDlg = nullptr;
 
 namespace {
-
-constexpr wchar_t kTitle[] = L"Orvek K47 Gaming Mouse Driver";
 
 // The places of the window's controls, from the skin layout that draws them.
 using geometry::ToPoints;
@@ -116,7 +116,7 @@ BOOL CK47MouseDriverDlg::OnInitDialog()
     // timer (the pauses would hold up this thread).
     const bool present = ProbePresence();
 
-    SetWindowText(kTitle);
+    SetWindowText(kMainWindowTitle);
     if (m_services.applyPointerSettings)
         m_pMouseSettings = std::make_unique<WinMouseSettings>(m_hWnd);
     LoadMacroFile();
@@ -233,10 +233,7 @@ void CK47MouseDriverDlg::Layout()
     CBitmap down;
     LoadPictureFile(SkinsPath(L"Background_Over.bmp").c_str(), over, nullptr);
     LoadPictureFile(SkinsPath(L"Background_Down.bmp").c_str(), down, nullptr);
-    const int cx = ::GetSystemMetrics(SM_CXFULLSCREEN);
-    const int cy = ::GetSystemMetrics(SM_CYFULLSCREEN);
-    ::SetWindowPos(m_hWnd, nullptr, (cx - m_szBackdrop.cx) / 2, (cy - m_szBackdrop.cy) / 2,
-                   m_szBackdrop.cx, m_szBackdrop.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    CentreOnScreen(m_hWnd, m_szBackdrop.cx, m_szBackdrop.cy);
 
     const std::pair<CGDIBitmapBtn*, RECT> bitmapButtons[] = {{&m_btnMinimise, kMinimiseRect},
                                                              {&m_btnClose, kCloseRect},
@@ -284,8 +281,8 @@ void CK47MouseDriverDlg::AddTrayIcon()
     m_nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_INFO;
     m_nid.uCallbackMessage = WM_TRAY_NOTIFY;
     m_nid.hIcon = m_hSmallIcon ? m_hSmallIcon : m_hIcon;
-    wcsncpy(m_nid.szTip, kTitle, ARRAYSIZE(m_nid.szTip) - 1);
-    wcsncpy(m_nid.szInfo, kTitle, ARRAYSIZE(m_nid.szInfo) - 1);
+    wcsncpy(m_nid.szTip, kMainWindowTitle, ARRAYSIZE(m_nid.szTip) - 1);
+    wcsncpy(m_nid.szInfo, kMainWindowTitle, ARRAYSIZE(m_nid.szInfo) - 1);
     wcsncpy(m_nid.szInfoTitle, L"Running", ARRAYSIZE(m_nid.szInfoTitle) - 1);
     m_nid.uTimeout = 5000;
     m_nid.dwInfoFlags = NIIF_INFO;

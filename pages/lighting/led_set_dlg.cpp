@@ -4,6 +4,7 @@
 #include "config/window_messages.h"
 #include "controls/model/number_text.h"
 #include "framework/app_folder.h"
+#include "framework/centre_window.h"
 #include "framework/msg.h"
 #include "pages/model/lighting_layout.h"
 #include "resources/resource_ids.h"
@@ -41,11 +42,8 @@ BOOL CLedSetDlg::OnInitDialog()
     // The page takes its picture's size, centred on the screen's full-screen
     // area; the page host then places it on the main window.
     const SIZE size = PictureSize();
-    if (size.cx > 0 && size.cy > 0) {
-        const int x = (::GetSystemMetrics(SM_CXFULLSCREEN) - size.cx) / 2;
-        const int y = (::GetSystemMetrics(SM_CYFULLSCREEN) - size.cy) / 2;
-        ::SetWindowPos(m_hWnd, nullptr, x, y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    if (size.cx > 0 && size.cy > 0)
+        CentreOnScreen(m_hWnd, size.cx, size.cy);
     BuildControls();
     // Every control has cut its background; the page paints from its bitmap.
     m_imgNormal.Reset();

@@ -8,11 +8,6 @@
 namespace k47::buttons_page {
 namespace {
 
-constexpr Rect R(const geometry::Rect& r)
-{
-    return Rect{r.left, r.top, r.right, r.bottom};
-}
-
 const geometry::Point (*const kTabPoints[kButtonCount])[4] = {
     &geometry::kButtonsTabLeft,         &geometry::kButtonsTabMiddle,
     &geometry::kButtonsTabRight,        &geometry::kButtonsTabForward,
@@ -26,24 +21,23 @@ bool Inside(const Rect& r, Point p)
 
 } // namespace
 
-const std::array<Rect, 7> kDpiBoxes = {R(geometry::kButtonsDpi0), R(geometry::kButtonsDpi1),
-                                       R(geometry::kButtonsDpi2), R(geometry::kButtonsDpi3),
-                                       R(geometry::kButtonsDpi4), R(geometry::kButtonsDpi5),
-                                       R(geometry::kButtonsDpi6)};
-const std::array<Rect, 3> kRateButtons = {R(geometry::kButtonsRate0), R(geometry::kButtonsRate1),
-                                          R(geometry::kButtonsRate2)};
+const std::array<Rect, 7> kDpiBoxes = {
+    geometry::kButtonsDpi0, geometry::kButtonsDpi1, geometry::kButtonsDpi2, geometry::kButtonsDpi3,
+    geometry::kButtonsDpi4, geometry::kButtonsDpi5, geometry::kButtonsDpi6};
+const std::array<Rect, 3> kRateButtons = {geometry::kButtonsRate0, geometry::kButtonsRate1,
+                                          geometry::kButtonsRate2};
 const std::array<Rect, kButtonCount> kMarkers = {
-    R(geometry::kButtonsMarker0), R(geometry::kButtonsMarker1), R(geometry::kButtonsMarker2),
-    R(geometry::kButtonsMarker3), R(geometry::kButtonsMarker4), R(geometry::kButtonsMarker5),
-    R(geometry::kButtonsMarker6)};
-const Rect kPointerSpeedSlider = R(geometry::kButtonsPointerSpeed);
-const Rect kPrecisionBox = R(geometry::kButtonsPrecision);
-const Rect kLiftOffSlider = R(geometry::kButtonsLiftOff);
-const Rect kWheelLinesBox = R(geometry::kButtonsWheelLinesBox);
-const Rect kSpinUp = R(geometry::kButtonsSpinUp);
-const Rect kSpinDown = R(geometry::kButtonsSpinDown);
-const Rect kLinesChoice = R(geometry::kButtonsWheelLines);
-const Rect kOneScreenChoice = R(geometry::kButtonsOneScreen);
+    geometry::kButtonsMarker0, geometry::kButtonsMarker1, geometry::kButtonsMarker2,
+    geometry::kButtonsMarker3, geometry::kButtonsMarker4, geometry::kButtonsMarker5,
+    geometry::kButtonsMarker6};
+const Rect kPointerSpeedSlider = geometry::kButtonsPointerSpeed;
+const Rect kPrecisionBox = geometry::kButtonsPrecision;
+const Rect kLiftOffSlider = geometry::kButtonsLiftOff;
+const Rect kWheelLinesBox = geometry::kButtonsWheelLinesBox;
+const Rect kSpinUp = geometry::kButtonsSpinUp;
+const Rect kSpinDown = geometry::kButtonsSpinDown;
+const Rect kLinesChoice = geometry::kButtonsWheelLines;
+const Rect kOneScreenChoice = geometry::kButtonsOneScreen;
 
 std::array<Point, 4> TabCorners(int tab)
 {

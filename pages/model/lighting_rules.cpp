@@ -3,14 +3,24 @@
 
 #include "pages/model/lighting_layout.h"
 
+#include <iterator>
+
 namespace k47 {
 
 Rect SwatchRect(int k)
 {
-    const int c = k % 7;
-    const int r = k / 7;
-    const int x = 140 + 40 * c - (c >= 5 ? 1 : 0);
-    return Rect{x, 256 + 41 * r, x + 31, 288 + 41 * r};
+    static constexpr Rect kSwatches[] = {
+        geometry::kLightingSwatch0,  geometry::kLightingSwatch1,  geometry::kLightingSwatch2,
+        geometry::kLightingSwatch3,  geometry::kLightingSwatch4,  geometry::kLightingSwatch5,
+        geometry::kLightingSwatch6,  geometry::kLightingSwatch7,  geometry::kLightingSwatch8,
+        geometry::kLightingSwatch9,  geometry::kLightingSwatch10, geometry::kLightingSwatch11,
+        geometry::kLightingSwatch12, geometry::kLightingSwatch13, geometry::kLightingSwatch14,
+        geometry::kLightingSwatch15, geometry::kLightingSwatch16, geometry::kLightingSwatch17,
+        geometry::kLightingSwatch18, geometry::kLightingSwatch19, geometry::kLightingSwatch20,
+        geometry::kLightingSwatch21, geometry::kLightingSwatch22, geometry::kLightingSwatch23,
+        geometry::kLightingSwatch24, geometry::kLightingSwatch25};
+    static_assert(std::size(kSwatches) == std::size_t(kPresetCount));
+    return k >= 0 && k < int(std::size(kSwatches)) ? kSwatches[k] : Rect{};
 }
 
 bool InWheel(int x, int y)

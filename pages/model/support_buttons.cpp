@@ -28,7 +28,7 @@ const std::vector<HintTarget>& SupportHintTargets()
         std::vector<HintTarget> t;
         for (SupportButton b : kSupportMatchOrder) {
             const SupportButtonRow& row = SupportButtonOf(b);
-            t.push_back({geometry::ToRect<Rect>(row.rect), row.hint});
+            t.push_back({row.rect, row.hint});
         }
         return t;
     }();
