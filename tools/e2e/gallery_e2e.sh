@@ -29,7 +29,6 @@ read -r GX GY < <(e2e_window_origin "$GALLERY")
 # Screen pixel of a gallery client point in a screenshot.
 gallery_pixel() { e2e_pixel "$1" $((GX + $2)) $((GY + $3)); }
 is_reddish() { read -r r g b <<<"$1"; [ "$r" -gt 150 ] && [ "$g" -lt 90 ] && [ "$b" -lt 90 ]; }
-is_golden() { read -r r g b <<<"$1"; [ "$r" -gt 200 ] && [ "$g" -gt 130 ] && [ "$b" -lt 120 ]; }
 
 run_button() {
     e2e_shot button_normal
