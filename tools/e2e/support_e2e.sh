@@ -8,6 +8,10 @@
 # prefix's handler of http addresses, for the browser that fetches a new
 # driver.
 #
+# One script for the page's cases, longer than most: they share the update
+# server, the file dialogs' helpers and the page's setting, and each case
+# reads on from its helpers.
+#
 # Usage: support_e2e.sh CASE DIST_DIR ARTEFACT_DIR LAUNCH_RECORDER_EXE
 set -euo pipefail
 source "$(dirname "$0")/app_lib.sh"
