@@ -3,6 +3,7 @@
 
 #include "app/input_hooks.h"
 #include "app/k47_mouse_driver_dlg.h"
+#include "app/main_window_title.h"
 #include "app/model/input_hooks.h"
 #include "app/model/second_start.h"
 #include "app/shell_worker.h"
@@ -11,9 +12,11 @@
 #include "config/seams.h"
 #include "config/window_messages.h"
 #include "emu/virtual_config.h"
+#include "framework/app_folder.h"
 #include "framework/gdiplus.h"
 #include "framework/sync.h"
 #include "pages/common/info_message_box.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/win_clock.h"
 #include "platform/win32/win_code_pages.h"
 #include "platform/win32/win_device_notifications.h"
@@ -33,13 +36,12 @@ namespace k47 {
 
 namespace {
 constexpr wchar_t kInstanceMutex[] = L"K47MouseDriver.exe";
-constexpr wchar_t kMainTitle[] = L"Orvek K47 Gaming Mouse Driver";
 
 // Asks a running instance to show its window, as a double click on its tray
 // icon does.
 WakeAnswer WakeFirstInstance(DWORD& process)
 {
-    HWND running = ::FindWindowW(nullptr, kMainTitle);
+    HWND running = ::FindWindowW(nullptr, kMainWindowTitle);
     if (!running)
         return WakeAnswer::NoWindow;
     ::GetWindowThreadProcessId(running, &process);
@@ -57,14 +59,10 @@ WakeAnswer WakeFirstInstance(DWORD& process)
 std::vector<CHandle> OtherInstances()
 {
     std::vector<CHandle> found;
-    wchar_t path[MAX_PATH] = {};
-    const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH)
+    const std::wstring path = ExecutablePath();
+    if (path.empty())
         return found;
-    const wchar_t* name = path;
-    for (const wchar_t* c = path; *c; ++c)
-        if (*c == L'\\' || *c == L'/')
-            name = c + 1;
+    const wchar_t* name = path.c_str() + (path.find_last_of(L"\\/") + 1);
     const CHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
     if (!snapshot)
         return found;
@@ -166,14 +164,9 @@ BOOL CK47MouseDriverApp::InitInstance()
     if (!ClaimInstance())
         return FALSE;
 
-    wchar_t path[MAX_PATH] = {};
-    const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH)
+    if (ExecutablePath().empty())
         return FALSE;
-    Text folder(path, path + length);
-    const std::size_t slash = folder.rfind(u'\\');
-    folder.resize(slash == Text::npos ? 0 : slash + 1);
-    g_AppFolder = folder;
+    g_AppFolder = FromWide(ExecutableFolder().c_str());
 
     m_pPlatform = std::make_unique<Platform>();
     Platform& s = *m_pPlatform;

@@ -3,8 +3,8 @@
 
 #include "app/hint_strip.h"
 #include "app/input_hooks.h"
+#include "app/main_window_title.h"
 #include "app/model/device_change.h"
-#include "app/model/hint_targets.h"
 #include "app/model/pc_action.h"
 #include "app/model/transfer_done.h"
 #include "app/transfer_thread.h"
@@ -29,9 +29,11 @@
 #include "device/device_commands.h"
 #include "device/device_events.h"
 #include "framework/app_folder.h"
+#include "framework/centre_window.h"
 #include "framework/key_route.h"
 #include "framework/msg.h"
 #include "geometry/layout.h"
+#include "pages/common/page_hints.h"
 #include "pages/model/settings_hold.h"
 #include "pages/model/version_texts.h"
 #include "pages/support/off_thread_call.h"
@@ -46,8 +48,6 @@ namespace k47 {
 CK47MouseDriverDlg* g_pMainDlg = nullptr;
 
 namespace {
-
-constexpr wchar_t kTitle[] = L"Orvek K47 Gaming Mouse Driver";
 
 // The places of the window's controls, from the skin layout that draws them.
 using geometry::ToPoints;
@@ -109,7 +109,7 @@ BOOL CK47MouseDriverDlg::OnInitDialog()
     // timer (the pauses would hold up this thread).
     const bool present = ProbePresence();
 
-    SetWindowText(kTitle);
+    SetWindowText(kMainWindowTitle);
     if (m_services.applyPointerSettings)
         m_pMouseSettings = std::make_unique<WinMouseSettings>(m_hWnd);
     LoadMacroFile();
@@ -225,10 +225,7 @@ void CK47MouseDriverDlg::Layout()
     CBitmap down;
     LoadPictureFile(SkinsPath(L"Background_Over.bmp").c_str(), over, nullptr);
     LoadPictureFile(SkinsPath(L"Background_Down.bmp").c_str(), down, nullptr);
-    const int cx = ::GetSystemMetrics(SM_CXFULLSCREEN);
-    const int cy = ::GetSystemMetrics(SM_CYFULLSCREEN);
-    ::SetWindowPos(m_hWnd, nullptr, (cx - m_szBackdrop.cx) / 2, (cy - m_szBackdrop.cy) / 2,
-                   m_szBackdrop.cx, m_szBackdrop.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    CentreOnScreen(m_hWnd, m_szBackdrop.cx, m_szBackdrop.cy);
 
     const std::pair<CGDIBitmapBtn*, RECT> bitmapButtons[] = {{&m_btnMinimise, kMinimiseRect},
                                                              {&m_btnClose, kCloseRect},
@@ -276,8 +273,8 @@ void CK47MouseDriverDlg::AddTrayIcon()
     m_nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_INFO;
     m_nid.uCallbackMessage = WM_TRAY_NOTIFY;
     m_nid.hIcon = m_smallIcon ? m_smallIcon.Get() : m_icon.Get();
-    wcsncpy(m_nid.szTip, kTitle, ARRAYSIZE(m_nid.szTip) - 1);
-    wcsncpy(m_nid.szInfo, kTitle, ARRAYSIZE(m_nid.szInfo) - 1);
+    wcsncpy(m_nid.szTip, kMainWindowTitle, ARRAYSIZE(m_nid.szTip) - 1);
+    wcsncpy(m_nid.szInfo, kMainWindowTitle, ARRAYSIZE(m_nid.szInfo) - 1);
     wcsncpy(m_nid.szInfoTitle, L"Running", ARRAYSIZE(m_nid.szInfoTitle) - 1);
     m_nid.uTimeout = 5000;
     m_nid.dwInfoFlags = NIIF_INFO;
@@ -523,18 +520,14 @@ void CK47MouseDriverDlg::OnMouseMove(POINT pt)
         m_strHint.clear();
         ::InvalidateRect(m_hWnd, &kHintStripRect, FALSE);
     }
-    std::array<HintRect, kHintTargets> rects{};
-    const CIrrButton* targets[kHintTargets] = {
-        &m_btnProfiles[0], &m_btnProfiles[1], &m_btnProfiles[2], &m_btnProfiles[3],
-        &m_btnProfiles[4], &m_btnApply,       &m_tabs[0],        &m_tabs[1],
-        &m_tabs[2],        &m_tabs[3],        &m_tabs[4]};
-    for (std::size_t i = 0; i < kHintTargets; ++i) {
-        RECT rc = targets[i]->GetWindowRect();
-        ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rc), 2);
-        rects[i] = HintRect{rc.left, rc.top, rc.right, rc.bottom};
-    }
-    for (std::int64_t hint : HintsAt(rects, pt.x, pt.y))
-        PostMessage(WM_SHOW_HINT, 0, static_cast<LPARAM>(hint));
+    std::vector<HintTarget> targets;
+    for (std::size_t i = 0; i < std::size(m_btnProfiles); ++i)
+        targets.push_back(
+            HintTargetOf(m_btnProfiles[i], m_hWnd, hint::kProfileFirst + HintCode(i)));
+    targets.push_back(HintTargetOf(m_btnApply, m_hWnd, hint::kApply));
+    for (std::size_t i = 0; i < std::size(m_tabs); ++i)
+        targets.push_back(HintTargetOf(m_tabs[i], m_hWnd, hint::kTabFirst + HintCode(i)));
+    AskHints(m_hWnd, targets, pt);
 }
 
 LRESULT CK47MouseDriverDlg::OnShowHint(LPARAM lp)
@@ -542,7 +535,7 @@ LRESULT CK47MouseDriverDlg::OnShowHint(LPARAM lp)
     std::array<Text, kHintButtonCount> names;
     for (std::size_t i = 0; i < kHintButtonCount; ++i)
         names[i] = FieldText(g_ButtonSettings[i].szName, kButtonNameUnits);
-    m_strHint = WideText(HintText(static_cast<std::int64_t>(lp), names));
+    m_strHint = WideText(HintText(static_cast<HintCode>(lp), names));
     ::InvalidateRect(m_hWnd, &kHintStripRect, FALSE);
     return 0;
 }

@@ -40,10 +40,11 @@ constexpr std::uint32_t MakeKeyCode(std::uint8_t modifiers, std::uint8_t usage)
     return kCodeKindKey | (std::uint32_t(modifiers) << 8) | (std::uint32_t(usage) << 16);
 }
 
-// A macro uploaded to slot 1-7 with its unit count, taken modulo 256.
-constexpr std::uint32_t MakeMacroCode(std::uint8_t slot, std::uint32_t unitCount)
+// A button that plays the macro uploaded to slot 1-7 with its unit count;
+// slot and count are taken modulo 256.
+constexpr std::uint32_t MakeMacroCode(std::uint32_t slot, std::uint32_t unitCount)
 {
-    return kCodeKindMacro | (std::uint32_t(slot) << 16) | ((unitCount & 0xFF) << 24);
+    return kCodeKindMacro | ((slot & 0xFF) << 16) | ((unitCount & 0xFF) << 24);
 }
 
 static_assert(MakeKeyCode(kModCtrl, 0x06) == 0x00060100); // Ctrl + C

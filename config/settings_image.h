@@ -13,6 +13,10 @@ namespace k47 {
 
 constexpr std::uint32_t kSettingsMagic = 0x80800210;
 constexpr std::size_t kDpiLevelCount = 7;
+// The mouse is sent the first three levels: as many as the page lets the
+// user choose.
+constexpr std::size_t kDpiLevelsSent = 3;
+static_assert(kDpiLevelsSent <= kDpiLevelCount);
 
 struct SettingsImage {
     std::uint32_t Magic;                    // kSettingsMagic

@@ -122,21 +122,27 @@ std::uint8_t SensitivityCode(std::uint32_t countsPerInch)
     return 0x80;
 }
 
-SensitivityTable BuildSensitivityTable(const std::uint32_t (&dpiLevels)[3])
+SensitivityTable BuildSensitivityTable(const std::uint32_t (&dpiLevels)[kDpiLevelsSent])
 {
+    // Each half: the levels, then what the mouse expects after them.
+    constexpr std::uint8_t kAfterLevels[] = {0x80, 0x01, 0x80, 0x80, 0x80};
+    constexpr std::size_t kHalf = 8;
+    static_assert(kDpiLevelsSent + sizeof kAfterLevels == kHalf);
     SensitivityTable table{};
     for (std::size_t half = 0; half < 2; ++half) {
-        std::uint8_t* p = table.data() + half * 8;
-        p[0] = SensitivityCode(dpiLevels[0]);
-        p[1] = SensitivityCode(dpiLevels[1]);
-        p[2] = SensitivityCode(dpiLevels[2]);
-        p[3] = 0x80;
-        p[4] = 0x01;
-        p[5] = 0x80;
-        p[6] = 0x80;
-        p[7] = 0x80;
+        std::uint8_t* p = table.data() + half * kHalf;
+        for (std::size_t i = 0; i < kDpiLevelsSent; ++i)
+            p[i] = SensitivityCode(dpiLevels[i]);
+        std::memcpy(p + kDpiLevelsSent, kAfterLevels, sizeof kAfterLevels);
     }
     return table;
+}
+
+void DpiLevelsToSend(const std::int32_t (&levels)[kDpiLevelCount],
+                     std::uint32_t (&sent)[kDpiLevelsSent])
+{
+    for (std::size_t i = 0; i < kDpiLevelsSent; ++i)
+        sent[i] = std::uint32_t(levels[i]);
 }
 
 bool WriteSensitivityTable(CUSBDriver& usb, const SensitivityTable& table)

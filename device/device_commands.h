@@ -7,7 +7,9 @@
 #include <array>
 #include <cstdint>
 
+#include "config/function_code.h"
 #include "config/macro_record.h"
+#include "config/settings_image.h"
 #include "device/usb_driver.h"
 
 namespace k47 {
@@ -51,8 +53,12 @@ bool SetLightMode(CUSBDriver& usb, LightModeBytes bytes);
 using SensitivityTable = std::array<std::uint8_t, 16>;
 // The device code of a counts-per-inch value; 0x80 for a value it does not know.
 std::uint8_t SensitivityCode(std::uint32_t countsPerInch);
-// Two identical halves: L1, L2, L3, 0x80, 0x01, 0x80, 0x80, 0x80.
-SensitivityTable BuildSensitivityTable(const std::uint32_t (&dpiLevels)[3]);
+// Two identical halves: the levels sent (L1, L2, L3), then 0x80, 0x01, 0x80,
+// 0x80, 0x80.
+SensitivityTable BuildSensitivityTable(const std::uint32_t (&dpiLevels)[kDpiLevelsSent]);
+// The first kDpiLevelsSent levels of the settings, as the mouse is sent them.
+void DpiLevelsToSend(const std::int32_t (&levels)[kDpiLevelCount],
+                     std::uint32_t (&sent)[kDpiLevelsSent]);
 bool WriteSensitivityTable(CUSBDriver& usb, const SensitivityTable& table);
 
 constexpr std::size_t kButtonTableSlots = 16;
@@ -67,10 +73,5 @@ bool WriteButtonTable(CUSBDriver& usb, const ButtonTable& table);
 // whether it did.
 std::uint32_t UploadMacro(CUSBDriver& usb, std::uint32_t slot, const MacroRecord& macro,
                           bool* sent = nullptr);
-// The function code of a button that plays the macro in slot.
-constexpr std::uint32_t MacroFunctionCode(std::uint32_t slot, std::uint32_t units)
-{
-    return 0x09u | ((slot & 0xFF) << 16) | ((units & 0xFF) << 24);
-}
 
 } // namespace k47

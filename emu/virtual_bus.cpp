@@ -1,39 +1,14 @@
 // SPDX-License-Identifier: MIT
+// The virtual bus: presence and restart, the interface list, handles and
+// preparsed data, announcements, and the snapshots tests read. Its reports
+// are in virtual_bus_reports.cpp, its interfaces in virtual_interfaces.cpp.
 #include "emu/virtual_bus.h"
 
 #include <algorithm>
-#include <cstring>
-
-#include "config/win_errors.h"
 
 namespace k47 {
 
 namespace {
-
-constexpr std::int32_t kErrorInvalidParameter = 87;
-constexpr std::uint16_t kDeviceRevision = 0x0100;
-constexpr char16_t kHidClassGuid[] = u"{4d1e55b2-f16f-11cf-88cb-001111000030}";
-
-Text Hex4(std::uint16_t value, bool upper)
-{
-    const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
-    Text out;
-    for (int shift = 12; shift >= 0; shift -= 4)
-        out.push_back(char16_t(digits[(value >> shift) & 0xF]));
-    return out;
-}
-
-Text InterfacePath(std::uint16_t vendorId, std::uint16_t productId, int mi, TextView instance)
-{
-    Text path = u"\\\\?\\hid#vid_" + Hex4(vendorId, false) + u"&pid_" + Hex4(productId, false);
-    if (mi >= 0)
-        path += u"&mi_0" + Text(1, char16_t(u'0' + mi));
-    path += u"#";
-    path += instance;
-    path += u"#";
-    path += kHidClassGuid;
-    return path;
-}
 
 Text UpperAscii(TextView text)
 {
@@ -49,61 +24,6 @@ bool SamePath(TextView a, TextView b)
 }
 
 } // namespace
-
-std::vector<VirtualInterface> K47Interfaces(const FirmwareOptions& firmware,
-                                            std::uint16_t productId)
-{
-    std::vector<VirtualInterface> list(3);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        VirtualInterface& iface = list[i];
-        iface.attributes = {0xE7A3, productId, kDeviceRevision};
-        Text instance = u"8&2c7f1e3a&0&000" + Text(1, char16_t(u'0' + i));
-        iface.path = InterfacePath(0xE7A3, productId, int(i), instance);
-        iface.ofMouse = true;
-    }
-
-    // Boot keyboard: the side buttons can send keys.
-    list[0].caps = {0x06, 0x01, 9, 2, 0, 0};
-
-    // The pointer, with the wheel's resolution multiplier as a feature value.
-    list[1].caps = {0x02, 0x01, 8, 0, 2, 0};
-    HidValueCaps multiplier;
-    multiplier.usagePage = 0x01;
-    multiplier.usage = 0x48;
-    multiplier.reportId = 2;
-    multiplier.reportCount = 1;
-    multiplier.bitSize = 8;
-    list[1].featureValueCaps = {multiplier};
-
-    // The vendor collection.
-    HidValueCaps config;
-    config.usagePage = 0xFF01;
-    config.usage = 0x22;
-    config.reportId = firmware.reportId;
-    config.reportCount = firmware.reportCount;
-    config.bitSize = 8;
-    list[2].caps = {0x01,
-                    0xFF01,
-                    0,
-                    std::uint16_t(kOutputReportLength),
-                    std::uint16_t(firmware.reportCount + 1),
-                    0};
-    list[2].featureValueCaps = {config};
-    list[2].configuration = true;
-    return list;
-}
-
-VirtualInterface ForeignInterface(std::uint16_t vendorId, std::uint16_t productId,
-                                  std::uint32_t instance)
-{
-    VirtualInterface iface;
-    iface.attributes = {vendorId, productId, 0x0001};
-    Text tail = u"7&1b3d5f7&0&" + Hex4(std::uint16_t(instance), false);
-    iface.path = InterfacePath(vendorId, productId, -1, tail);
-    iface.caps = {0x02, 0x01, 5, 0, 0, 0};
-    iface.ofMouse = false;
-    return iface;
-}
 
 VirtualBus::VirtualBus(const VirtualBusOptions& options, IClock& clock)
     : m_options(options), m_clock(clock), m_firmware(options.firmware)
@@ -329,218 +249,13 @@ void VirtualBus::PrepareOverlapped()
         m_misuse.push_back("OVERLAPPED reset while a write is in flight");
 }
 
-VirtualBus::Access VirtualBus::CheckTransfer(HidHandle handle, HidOpenMode mode)
-{
-    auto it = m_handles.find(handle);
-    if (it == m_handles.end())
-        return Access::BadHandle;
-    if (it->second.mode != mode)
-        return Access::WrongMode;
-    const VirtualInterface& iface = m_options.interfaces[it->second.iface];
-    if (!iface.configuration)
-        return Access::NotConfiguration;
-    if (iface.ofMouse && (!m_present || it->second.generation != m_generation))
-        return Access::Gone;
-    return Access::Ok;
-}
-
-const char* VirtualBus::AccessError(Access access)
-{
-    switch (access) {
-    case Access::BadHandle:
-        return "invalid handle";
-    case Access::WrongMode:
-        return "handle not opened for this transfer";
-    case Access::NotConfiguration:
-        return "no such report on this interface";
-    case Access::Gone:
-        return "device not connected";
-    default:
-        return "";
-    }
-}
-
-void VirtualBus::AfterCommand(const FirmwareReply& reply)
-{
-    ++m_commands;
-    std::uint32_t vanishAt = m_options.faults.vanishAfterCommands;
-    if (vanishAt != 0 && m_commands == vanishAt)
-        Remove(false);
-    else if (reply.leaveBus)
-        Remove(!m_options.faults.noReconnect);
-}
-
-bool VirtualBus::SetFeature(HidHandle handle, const std::uint8_t* report, std::uint32_t length)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Update();
-    Access access = CheckTransfer(handle, HidOpenMode::Write);
-    if (report == nullptr)
-        return false;
-    if (access != Access::Ok) {
-        JsonLine fields;
-        fields.Add("error", AccessError(access));
-        Record(trace_dir::kSetFeature, false, "", report, length, fields);
-        return false;
-    }
-    if (Listed(++m_featureReports, m_options.faults.failFeatureReports)) {
-        JsonLine fields;
-        fields.Add("error", "injected fault");
-        std::string cmd = length > 1 ? CommandName(report[1]) : "";
-        Record(trace_dir::kSetFeature, false, cmd, report, length, fields);
-        return false;
-    }
-    FirmwareReply reply = m_firmware.SetFeature(report, length);
-    Record(trace_dir::kSetFeature, reply.ok, reply.cmd, report, length, reply.fields);
-    if (reply.ok)
-        AfterCommand(reply);
-    return reply.ok;
-}
-
-bool VirtualBus::GetFeature(HidHandle handle, std::uint8_t* report, std::uint32_t length)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Update();
-    Access access = CheckTransfer(handle, HidOpenMode::Read);
-    if (report == nullptr)
-        return false;
-    if (access != Access::Ok) {
-        JsonLine fields;
-        fields.Add("error", AccessError(access));
-        Record(trace_dir::kGetFeature, false, "", report, length, fields);
-        return false;
-    }
-    if (Listed(++m_featureReports, m_options.faults.failFeatureReports)) {
-        JsonLine fields;
-        fields.Add("error", "injected fault");
-        Record(trace_dir::kGetFeature, false, "", report, length, fields);
-        return false;
-    }
-    FirmwareReply reply = m_firmware.GetFeature(report, length);
-    Record(trace_dir::kGetFeature, reply.ok, reply.cmd, report, length, reply.fields);
-    return reply.ok;
-}
-
-bool VirtualBus::WriteOutput(HidHandle handle, const std::uint8_t* data, std::uint32_t length,
-                             std::uint32_t& written, std::int32_t& lastError)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Update();
-    written = 0;
-    if (data == nullptr) {
-        lastError = kErrorInvalidParameter;
-        return false;
-    }
-    auto fail = [&](std::int32_t error, std::string_view text) {
-        JsonLine fields;
-        fields.Add("error", text).Add("last_error", error);
-        Record(trace_dir::kOutput, false, "", data, length, fields);
-        lastError = error;
-        return false;
-    };
-    if (m_pending.active) {
-        m_misuse.push_back("output written while the previous write is in flight");
-        return fail(kErrorInvalidParameter, "previous write still in flight");
-    }
-    Access access = CheckTransfer(handle, HidOpenMode::Write);
-    switch (access) {
-    case Access::Ok:
-        break;
-    case Access::BadHandle:
-        return fail(win::kInvalidHandle, AccessError(access));
-    case Access::WrongMode:
-        return fail(win::kAccessDenied, AccessError(access));
-    case Access::NotConfiguration:
-        return fail(kErrorInvalidParameter, AccessError(access));
-    case Access::Gone:
-        return fail(win::kDeviceNotConnected, AccessError(access));
-    }
-    std::uint32_t ordinal = ++m_outputWrites;
-    bool vanish = ordinal == m_options.faults.vanishDuringOutput;
-    bool stalled = Listed(ordinal, m_options.faults.stalledOutputs);
-    if (vanish || stalled || m_options.pendingWrites || m_options.writeMs != 0) {
-        m_pending.active = true;
-        m_pending.handle = handle;
-        m_pending.data.assign(data, data + length);
-        m_pending.vanish = vanish;
-        m_pending.stalled = stalled;
-        lastError = win::kIoPending;
-        return false;
-    }
-    FirmwareReply reply = m_firmware.Output(data, length);
-    Record(trace_dir::kOutput, reply.ok, reply.cmd, data, length, reply.fields);
-    if (!reply.ok) {
-        lastError = kErrorInvalidParameter;
-        return false;
-    }
-    written = length;
-    return true;
-}
-
-PendingWriteEnd VirtualBus::FinishPendingWrite(HidHandle handle, std::uint32_t timeoutMs,
-                                               std::uint32_t& written)
-{
-    std::unique_lock<std::mutex> lock(m_mutex);
-    written = 0;
-    if (!m_pending.active) {
-        m_misuse.push_back("waited for a write that is not in flight");
-        return PendingWriteEnd::Failed;
-    }
-    if (handle != m_pending.handle)
-        m_misuse.push_back("waited for a write on another handle");
-    PendingWrite write = m_pending;
-
-    if (write.vanish) {
-        m_pending = PendingWrite{};
-        JsonLine fields;
-        fields.Add("error", "device left while the write was in flight");
-        Record(trace_dir::kOutput, false, "", write.data.data(), write.data.size(), fields);
-        Remove(false);
-        return PendingWriteEnd::Failed;
-    }
-    if (write.stalled || m_options.writeMs > timeoutMs) {
-        // The write never completes: the whole wait passes, then it is
-        // cancelled and never reaches the firmware.
-        lock.unlock();
-        m_clock.Sleep(timeoutMs);
-        lock.lock();
-        m_pending = PendingWrite{};
-        Update();
-        JsonLine fields;
-        fields.Add("error", "still pending after the wait, cancelled").Add("waited_ms", timeoutMs);
-        Record(trace_dir::kOutput, false, "", write.data.data(), write.data.size(), fields);
-        return PendingWriteEnd::Cancelled;
-    }
-    if (m_options.writeMs != 0) {
-        lock.unlock();
-        m_clock.Sleep(m_options.writeMs);
-        lock.lock();
-    }
-    m_pending = PendingWrite{};
-    Update();
-    if (CheckTransfer(write.handle, HidOpenMode::Write) != Access::Ok) {
-        JsonLine fields;
-        fields.Add("error", "device not connected");
-        Record(trace_dir::kOutput, false, "", write.data.data(), write.data.size(), fields);
-        return PendingWriteEnd::Failed;
-    }
-    FirmwareReply reply = m_firmware.Output(write.data.data(), std::uint32_t(write.data.size()));
-    Record(trace_dir::kOutput, reply.ok, reply.cmd, write.data.data(), write.data.size(),
-           reply.fields);
-    if (!reply.ok)
-        return PendingWriteEnd::Failed;
-    written = std::uint32_t(write.data.size());
-    return PendingWriteEnd::Completed;
-}
-
 std::vector<Text> VirtualBus::UsbHardwareIds()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Update();
     std::vector<Text> ids = m_options.otherUsbIds;
     if (m_present) {
-        Text device = u"USB\\VID_E7A3&PID_" + Hex4(m_options.productId, true) + u"&REV_" +
-                      Hex4(kDeviceRevision, true);
+        const Text device = MouseUsbId(m_options.productId);
         ids.insert(ids.begin() + std::min<std::size_t>(1, ids.size()), device);
         for (int mi = 0; mi < 3; ++mi)
             ids.push_back(device + u"&MI_0" + Text(1, char16_t(u'0' + mi)));

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "config/macro_record.h"
+#include "config/settings_image.h"
 
 namespace k47 {
 
@@ -365,7 +366,7 @@ void VirtualK47::FinishBlock(JsonLine& fields)
         std::memcpy(m_state.sensitivity.data(), data, kSensitivityTableSize);
         ++m_state.sensitivityWrites;
         std::string cpi = "[";
-        for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t i = 0; i < kDpiLevelsSent; ++i)
             cpi += (i ? "," : "") + std::to_string(SensitivityCodeToCpi(data[i]));
         cpi += "]";
         fields.Add("table", HexBytes(data, kSensitivityTableSize)).AddJson("cpi", cpi);

@@ -7,18 +7,22 @@
 
 namespace k47 {
 
-std::wstring ExecutableFolder()
+std::wstring ExecutablePath()
 {
     std::vector<wchar_t> buf(MAX_PATH);
     for (;;) {
         const DWORD n = ::GetModuleFileNameW(nullptr, buf.data(), static_cast<DWORD>(buf.size()));
         if (n == 0)
-            return L".\\";
+            return {};
         if (n < buf.size())
-            break;
+            return std::wstring(buf.data(), n);
         buf.resize(buf.size() * 2);
     }
-    std::wstring path(buf.data());
+}
+
+std::wstring ExecutableFolder()
+{
+    const std::wstring path = ExecutablePath();
     const auto slash = path.find_last_of(L"\\/");
     return slash == std::wstring::npos ? L".\\" : path.substr(0, slash + 1);
 }

@@ -4,7 +4,12 @@
 
 namespace k47 {
 
-// The folder of the running executable, ending in a backslash.
+// The full path of the running executable; empty when the system cannot
+// tell it.
+std::wstring ExecutablePath();
+
+// The folder of the running executable, ending in a backslash; ".\\" when
+// its path is not known.
 std::wstring ExecutableFolder();
 
 // A file of the skins folder beside the executable: "Main_Normal.bmp",

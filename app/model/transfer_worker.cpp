@@ -60,7 +60,7 @@ bool TransferButtonCode(CUSBDriver& usb, int button, std::uint32_t& slot, std::u
         if (const MacroRecord* macro = MacroOfButton(button)) {
             const std::uint32_t units = UploadMacro(usb, slot, *macro);
             usb.Clock().Sleep(50);
-            code = MacroFunctionCode(slot, units);
+            code = MakeMacroCode(slot, units);
             ++slot;
         }
         return true;
@@ -84,7 +84,8 @@ void TransferWorker(CUSBDriver& usb, ITransferSurroundings& surroundings,
     surroundings.TakeDialogWindow();
 
     TransferLock lock(surroundings);
-    ButtonTable table{};
+    // A button whose type has no code keeps 0 in its slot.
+    std::array<std::uint32_t, kButtonCount> codes{};
     ClearMouseFilter();
     std::uint32_t slot = 1;
     for (int button = 0; button < int(kButtonCount); ++button) {
@@ -92,11 +93,10 @@ void TransferWorker(CUSBDriver& usb, ITransferSurroundings& surroundings,
         std::uint32_t code = 0;
         if (!TransferButtonCode(usb, button, slot, code))
             continue;
-        table[kButtons[button].deviceSlot] = code;
+        codes[std::size_t(button)] = code;
         usb.Clock().Sleep(50);
     }
-    table[3] = kFixedSlot3Code;
-    if (!WriteButtonTable(usb, table)) {
+    if (!WriteButtonTable(usb, BuildButtonTable(codes))) {
         lock.Unlock();
         surroundings.CloseDialog();
         return;
@@ -113,8 +113,8 @@ void TransferWorker(CUSBDriver& usb, ITransferSurroundings& surroundings,
     ok = SetLightSwitch(usb, std::uint32_t(g_LightSwitch), std::uint32_t(g_LightMode)) && ok;
 
     surroundings.PostProgress(75);
-    const std::uint32_t levels[3] = {std::uint32_t(g_DpiLevels[0]), std::uint32_t(g_DpiLevels[1]),
-                                     std::uint32_t(g_DpiLevels[2])};
+    std::uint32_t levels[kDpiLevelsSent] = {};
+    DpiLevelsToSend(g_DpiLevels, levels);
     ok = WriteSensitivityTable(usb, BuildSensitivityTable(levels)) && ok;
 
     surroundings.PostProgress(80);

@@ -60,7 +60,6 @@ BOOL CMainSetDlg::OnInitDialog()
     BuildControls();
     CheckMenuLibrary();
     ::SetTimer(m_hWnd, kHoverTimer, kHoverPeriod, nullptr);
-    m_hHintTarget = GetParent();
     m_pSettingDlg = nullptr;
     return TRUE;
 }
@@ -373,14 +372,6 @@ void CMainSetDlg::TrackHover(POINT cursor, bool parentInFront)
     }
 }
 
-void CMainSetDlg::PostHints(POINT pt)
-{
-    if (!m_hHintTarget)
-        return;
-    for (std::int64_t code : buttons_page::HintCodesAt(Point{pt.x, pt.y}))
-        ::PostMessageW(m_hHintTarget, WM_SHOW_HINT, 0, static_cast<LPARAM>(code));
-}
-
 LRESULT CMainSetDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
 {
     switch (msg) {
@@ -392,7 +383,7 @@ LRESULT CMainSetDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         }
         return CSkinPage::WndProc(msg, wp, lp);
     case WM_MOUSEMOVE:
-        PostHints(PointFromLParam(lp));
+        ShowHintsAt(buttons_page::HintTargets(), PointFromLParam(lp));
         return CSkinPage::WndProc(msg, wp, lp);
     case WM_LBUTTONDOWN:
         CloseOutsideMenu();

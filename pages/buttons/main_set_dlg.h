@@ -77,7 +77,6 @@ private:
     void WheelLinesToBox();
     void WheelLinesFromBox();
     void OnEditChanged(HWND box);
-    void PostHints(POINT pt);
     void OpenKeyPanel(int button);
     void CommitPanelChoice(int button, const CSettingDlg& panel);
     void ShowTabMark(int button);
@@ -95,7 +94,6 @@ private:
     CGDIBitmapBtn m_btnLines;
     CGDIBitmapBtn m_btnOneScreen;
     const MenuExEntryPoints* m_pMenuLibrary = &MenuExLibrary();
-    HWND m_hHintTarget = nullptr;
 };
 
 } // namespace k47

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "pages/common/info_dlg.h"
 
+#include "framework/centre_window.h"
 #include "platform/win32/wide_text.h"
 
 #include "config/chinese_ui.h"
 #include "controls/model/countdown.h"
+#include "geometry/layout.h"
 #include "resources/resource_ids.h"
 
 namespace k47 {
 namespace {
+
+using geometry::ToRect;
 
 HBITMAP LoadBitmapResource(UINT id)
 {
@@ -33,12 +37,9 @@ BOOL CInfoDlg::OnInitDialog()
     m_bmpPressed.Attach(LoadBitmapResource(question ? IDB_INFO_QUESTION_DOWN : IDB_INFO_DOWN));
 
     const SIZE size = BitmapSize(m_bmpNormal);
-    const int cx = ::GetSystemMetrics(SM_CXFULLSCREEN);
-    const int cy = ::GetSystemMetrics(SM_CYFULLSCREEN);
-    ::SetWindowPos(m_hWnd, nullptr, (cx - size.cx) / 2, (cy - size.cy) / 2, size.cx, size.cy,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+    CentreOnScreen(m_hWnd, size.cx, size.cy);
 
-    const RECT close{300, 0, 329, 29};
+    const RECT close = ToRect<RECT>(question ? geometry::kQuestionClose : geometry::kInfoClose);
     m_btnClose.Create(m_hWnd, close);
     m_btnClose.SetPageBitmaps(m_bmpNormal, m_bmpHover, m_bmpPressed, m_bmpNormal, close.left,
                               close.top, close.right, close.bottom);
@@ -47,16 +48,19 @@ BOOL CInfoDlg::OnInitDialog()
     const Text ok = OkCaption(chinese);
     const Text cancel = CancelCaption(chinese);
     if (question) {
-        SetupButton(m_btnOK, RECT{178, 127, 244, 159}, WideCStr(ok));
-        SetupButton(m_btnCancel, RECT{245, 127, 311, 159}, WideCStr(cancel));
+        SetupButton(m_btnOK, ToRect<RECT>(geometry::kQuestionOk), WideCStr(ok));
+        SetupButton(m_btnCancel, ToRect<RECT>(geometry::kQuestionCancel), WideCStr(cancel));
     } else {
-        SetupButton(m_btnOK, RECT{240, 127, 306, 159}, WideCStr(ok));
+        SetupButton(m_btnOK, ToRect<RECT>(geometry::kInfoOk), WideCStr(ok));
     }
 
     const Text label = CountdownStartLabel(chinese);
     if (m_bAutoClose) {
         m_nCountdown = 4;
         ::SetTimer(m_hWnd, kCountdownTimer, 1000, nullptr);
+        // The self-closing message sits at the bottom right instead.
+        const int cx = ::GetSystemMetrics(SM_CXFULLSCREEN);
+        const int cy = ::GetSystemMetrics(SM_CYFULLSCREEN);
         ::SetWindowPos(m_hWnd, nullptr, cx - size.cx - 10, cy - size.cy, 0, 0,
                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         m_btnOK.SetCaption(WideCStr(label));
@@ -121,11 +125,11 @@ void CInfoDlg::OnPaint()
     CSelectObject sel(dc, font);
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, kTextColour);
-    RECT text{90, 73, 305, 91};
+    RECT text = ToRect<RECT>(geometry::kInfoMessage);
     ::DrawTextW(dc, m_strMessage.c_str(), static_cast<int>(m_strMessage.size()), &text,
                 DT_VCENTER | DT_WORDBREAK | DT_NOCLIP | DT_END_ELLIPSIS);
     const wchar_t* title = g_ChineseUI ? L"提示" : L"Tips";
-    RECT titleRect{10, 9, 100, 23};
+    RECT titleRect = ToRect<RECT>(geometry::kInfoTitle);
     ::DrawTextW(dc, title, -1, &titleRect,
                 DT_VCENTER | DT_WORDBREAK | DT_SINGLELINE | DT_NOCLIP | DT_END_ELLIPSIS);
 }

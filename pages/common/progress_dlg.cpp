@@ -5,7 +5,9 @@
 #include "config/window_messages.h"
 #include "controls/model/slider_math.h"
 #include "framework/app_folder.h"
+#include "framework/centre_window.h"
 #include "framework/gdi.h"
+#include "geometry/layout.h"
 #include "resources/resource_ids.h"
 
 #include <string>
@@ -26,14 +28,10 @@ BOOL CProgressDlg::OnInitDialog()
     m_imgBackground = CGdipBitmap::FromFile(SkinsPath(L"ProgressBar\\Progress_Normal.png").c_str());
     m_imgFill = CGdipBitmap::FromFile(SkinsPath(L"ProgressBar\\Progress_Over.png").c_str());
 
-    const auto w = static_cast<unsigned>(m_imgBackground.Width());
-    const auto h = static_cast<unsigned>(m_imgBackground.Height());
-    const auto cx = static_cast<unsigned>(::GetSystemMetrics(SM_CXFULLSCREEN));
-    const auto cy = static_cast<unsigned>(::GetSystemMetrics(SM_CYFULLSCREEN));
-    ::SetWindowPos(m_hWnd, nullptr, static_cast<int>((cx - w) / 2), static_cast<int>((cy - h) / 2),
-                   static_cast<int>(w), static_cast<int>(h), SWP_NOZORDER | SWP_NOACTIVATE);
+    CentreOnScreen(m_hWnd, static_cast<int>(m_imgBackground.Width()),
+                   static_cast<int>(m_imgBackground.Height()));
 
-    const RECT bar{35, 47, 295, 56};
+    const RECT bar = geometry::ToRect<RECT>(geometry::kProgressBar);
     m_Progress.Create(bar, m_hWnd);
     m_Progress.SetImages(bar.left, bar.top, bar.right - bar.left, bar.bottom - bar.top,
                          &m_imgBackground, &m_imgFill);

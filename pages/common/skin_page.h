@@ -4,6 +4,7 @@
 // page host drives.
 
 #include "config/services.h"
+#include "pages/common/page_hints.h"
 #include "pages/common/skin_dialog.h"
 
 namespace k47 {
@@ -17,6 +18,14 @@ public:
 
     // Shows the settings again (g_Settings and what belongs to it).
     virtual void RefreshFromSettings() {}
+    // Asks the main window (the page's parent) for the hints of the targets
+    // under pt, page client coordinates.
+    template <typename Targets>
+    void ShowHintsAt(const Targets& targets, POINT pt, int grow = kHintGrow) const
+    {
+        AskHints(::GetParent(m_hWnd), targets, pt, grow);
+    }
+
     // The page has just been shown.
     virtual void OnShown() {}
     // True when forwarded hook input is for this page while it is shown.

@@ -4,6 +4,7 @@
 #include "config/window_messages.h"
 #include "controls/model/number_text.h"
 #include "framework/app_folder.h"
+#include "framework/centre_window.h"
 #include "framework/msg.h"
 #include "pages/model/lighting_layout.h"
 #include "resources/resource_ids.h"
@@ -37,16 +38,12 @@ CLedSetDlg::CLedSetDlg()
 BOOL CLedSetDlg::OnInitDialog()
 {
     CSkinPage::OnInitDialog();
-    m_hHintTarget = GetParent();
     m_imgNormal = CGdipBitmap::FromFile(SkinsPath(kNormalPicture).c_str());
     // The page takes its picture's size, centred on the screen's full-screen
     // area; the page host then places it on the main window.
     const SIZE size = PictureSize();
-    if (size.cx > 0 && size.cy > 0) {
-        const int x = (::GetSystemMetrics(SM_CXFULLSCREEN) - size.cx) / 2;
-        const int y = (::GetSystemMetrics(SM_CYFULLSCREEN) - size.cy) / 2;
-        ::SetWindowPos(m_hWnd, nullptr, x, y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    if (size.cx > 0 && size.cy > 0)
+        CentreOnScreen(m_hWnd, size.cx, size.cy);
     BuildControls();
     // Every control has cut its background; the page paints from its bitmap.
     m_imgNormal.Reset();
@@ -266,14 +263,6 @@ void CLedSetDlg::OnWheelPick(POINT pt)
     FillColourBoxes();
 }
 
-void CLedSetDlg::PostHints(POINT pt)
-{
-    if (!m_hHintTarget)
-        return;
-    for (int code : HintCodesAt(pt.x, pt.y))
-        ::PostMessageW(m_hHintTarget, WM_SHOW_HINT, 0, static_cast<LPARAM>(code));
-}
-
 LRESULT CLedSetDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
 {
     switch (msg) {
@@ -289,7 +278,7 @@ LRESULT CLedSetDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         const POINT pt = PointFromLParam(lp);
         if (InWheel(pt.x, pt.y))
             ::SetCursor(::LoadCursorW(nullptr, IDC_CROSS));
-        PostHints(pt);
+        ShowHintsAt(LightingHintTargets(), pt);
         return CSkinPage::WndProc(msg, wp, lp);
     }
     case WM_LBUTTONUP:

@@ -53,7 +53,6 @@ private:
     void OnSliderPos(int v, unsigned id);
     void OnEditChanged(HWND box);
     void OnWheelPick(POINT pt);
-    void PostHints(POINT pt);
 
     // The normal picture through the image library while the controls are
     // built: sliders and number boxes cut their backgrounds from it.
@@ -71,7 +70,6 @@ private:
     int m_nColour[3] = {0, 0, 0};
     int m_nBrightness = 0;
     int m_nFrequency = 0;
-    HWND m_hHintTarget = nullptr;
 };
 
 } // namespace k47

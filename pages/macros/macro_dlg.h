@@ -138,7 +138,6 @@ private:
     CGDIBitmapBtn m_btnMouse[3];
 
     MacroRecorder m_recorder;
-    HWND m_hHintTarget = nullptr;
     CBrush m_brEdit;
     SharedBitmap m_bmpScroll;
 };

@@ -1,18 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "pages/model/button_page_layout.h"
 
-#include "config/hint_codes.h"
 #include "geometry/layout.h"
 
 #include <algorithm>
 
 namespace k47::buttons_page {
 namespace {
-
-constexpr Rect R(const geometry::Rect& r)
-{
-    return Rect{r.left, r.top, r.right, r.bottom};
-}
 
 const geometry::Point (*const kTabPoints[kButtonCount])[4] = {
     &geometry::kButtonsTabLeft,         &geometry::kButtonsTabMiddle,
@@ -25,41 +19,25 @@ bool Inside(const Rect& r, Point p)
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
-// A control's window rectangle grown by one pixel on every side.
-bool NearControl(const Rect& r, Point p)
-{
-    return Inside(Rect{r.left - 1, r.top - 1, r.right + 1, r.bottom + 1}, p);
-}
-
-// The codes of the page's hints.
-constexpr std::int64_t kHintDpi = 11;
-constexpr std::int64_t kHintPointerSpeed = 12;
-constexpr std::int64_t kHintPrecision = 13;
-constexpr std::int64_t kHintLiftOff = 14;
-constexpr std::int64_t kHintReportRate = 15;
-constexpr std::int64_t kHintWheelLines = 16;
-constexpr std::int64_t kHintOneScreen = 60;
-
 } // namespace
 
-const std::array<Rect, 7> kDpiBoxes = {R(geometry::kButtonsDpi0), R(geometry::kButtonsDpi1),
-                                       R(geometry::kButtonsDpi2), R(geometry::kButtonsDpi3),
-                                       R(geometry::kButtonsDpi4), R(geometry::kButtonsDpi5),
-                                       R(geometry::kButtonsDpi6)};
-const std::array<Rect, 3> kRateButtons = {R(geometry::kButtonsRate0), R(geometry::kButtonsRate1),
-                                          R(geometry::kButtonsRate2)};
+const std::array<Rect, 7> kDpiBoxes = {
+    geometry::kButtonsDpi0, geometry::kButtonsDpi1, geometry::kButtonsDpi2, geometry::kButtonsDpi3,
+    geometry::kButtonsDpi4, geometry::kButtonsDpi5, geometry::kButtonsDpi6};
+const std::array<Rect, 3> kRateButtons = {geometry::kButtonsRate0, geometry::kButtonsRate1,
+                                          geometry::kButtonsRate2};
 const std::array<Rect, kButtonCount> kMarkers = {
-    R(geometry::kButtonsMarker0), R(geometry::kButtonsMarker1), R(geometry::kButtonsMarker2),
-    R(geometry::kButtonsMarker3), R(geometry::kButtonsMarker4), R(geometry::kButtonsMarker5),
-    R(geometry::kButtonsMarker6)};
-const Rect kPointerSpeedSlider = R(geometry::kButtonsPointerSpeed);
-const Rect kPrecisionBox = R(geometry::kButtonsPrecision);
-const Rect kLiftOffSlider = R(geometry::kButtonsLiftOff);
-const Rect kWheelLinesBox = R(geometry::kButtonsWheelLinesBox);
-const Rect kSpinUp = R(geometry::kButtonsSpinUp);
-const Rect kSpinDown = R(geometry::kButtonsSpinDown);
-const Rect kLinesChoice = R(geometry::kButtonsWheelLines);
-const Rect kOneScreenChoice = R(geometry::kButtonsOneScreen);
+    geometry::kButtonsMarker0, geometry::kButtonsMarker1, geometry::kButtonsMarker2,
+    geometry::kButtonsMarker3, geometry::kButtonsMarker4, geometry::kButtonsMarker5,
+    geometry::kButtonsMarker6};
+const Rect kPointerSpeedSlider = geometry::kButtonsPointerSpeed;
+const Rect kPrecisionBox = geometry::kButtonsPrecision;
+const Rect kLiftOffSlider = geometry::kButtonsLiftOff;
+const Rect kWheelLinesBox = geometry::kButtonsWheelLinesBox;
+const Rect kSpinUp = geometry::kButtonsSpinUp;
+const Rect kSpinDown = geometry::kButtonsSpinDown;
+const Rect kLinesChoice = geometry::kButtonsWheelLines;
+const Rect kOneScreenChoice = geometry::kButtonsOneScreen;
 
 std::array<Point, 4> TabCorners(int tab)
 {
@@ -91,26 +69,25 @@ bool InMarkerBand(const Rect& tabWindow, Point cursor)
                   cursor);
 }
 
-std::vector<std::int64_t> HintCodesAt(Point p)
+const std::vector<HintTarget>& HintTargets()
 {
-    std::vector<std::int64_t> codes;
-    auto add = [&](const Rect& r, std::int64_t code) {
-        if (NearControl(r, p))
-            codes.push_back(code);
-    };
-    for (const Rect& r : kDpiBoxes)
-        add(r, kHintDpi);
-    add(kPointerSpeedSlider, kHintPointerSpeed);
-    add(kPrecisionBox, kHintPrecision);
-    add(kLiftOffSlider, kHintLiftOff);
-    for (const Rect& r : kRateButtons)
-        add(r, kHintReportRate);
-    add(kOneScreenChoice, kHintOneScreen);
-    for (const Rect& r : {kLinesChoice, kSpinUp, kSpinDown, kWheelLinesBox})
-        add(r, kHintWheelLines);
-    for (int i = 0; i < static_cast<int>(kButtonCount); ++i)
-        add(TabWindowRect(i), kHintButtonFirst + i);
-    return codes;
+    static const std::vector<HintTarget> targets = [] {
+        std::vector<HintTarget> t;
+        for (const Rect& r : kDpiBoxes)
+            t.push_back({r, hint::kDpi});
+        t.push_back({kPointerSpeedSlider, hint::kPointerSpeed});
+        t.push_back({kPrecisionBox, hint::kPrecision});
+        t.push_back({kLiftOffSlider, hint::kLiftOff});
+        for (const Rect& r : kRateButtons)
+            t.push_back({r, hint::kReportRate});
+        t.push_back({kOneScreenChoice, hint::kOneScreen});
+        for (const Rect& r : {kLinesChoice, kSpinUp, kSpinDown, kWheelLinesBox})
+            t.push_back({r, hint::kWheelLines});
+        for (int i = 0; i < static_cast<int>(kButtonCount); ++i)
+            t.push_back({TabWindowRect(i), hint::kButtonFirst + i});
+        return t;
+    }();
+    return targets;
 }
 
 } // namespace k47::buttons_page

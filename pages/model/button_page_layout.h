@@ -6,6 +6,7 @@
 
 #include "config/buttons.h"
 #include "controls/model/geometry.h"
+#include "pages/model/hint_targets.h"
 
 #include <array>
 #include <cstdint>
@@ -35,8 +36,7 @@ Rect TabWindowRect(int tab);
 constexpr int kMarkerInset = 17;
 bool InMarkerBand(const Rect& tabWindow, Point cursor);
 
-// The hint codes a pointer at p asks for, in the order of the controls:
-// every control whose rectangle, grown by one pixel, holds p.
-std::vector<std::int64_t> HintCodesAt(Point p);
+// The controls that show hints, in the order they are asked.
+const std::vector<HintTarget>& HintTargets();
 
 } // namespace k47::buttons_page

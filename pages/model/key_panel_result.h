@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "config/button_setting.h"
+#include "config/function_types.h"
 #include "config/text.h"
 
 namespace k47 {
@@ -21,11 +22,13 @@ struct KeyPanelResult {
     char16_t m_szResultText[kButtonPathUnits] = {};
 };
 
+// The result's type is the record's function type the panel chose; 0 stands
+// for a function of the catalogue, named by the value.
 constexpr std::int32_t kResultTypeCatalogue = 0;
-constexpr std::int32_t kResultTypeCombo = 5;
-constexpr std::int32_t kResultTypeMacro = 6;
-constexpr std::int32_t kResultTypeAdvanced = 19;
-constexpr std::int32_t kResultTypeDisable = 121;
+constexpr std::int32_t kResultTypeCombo = kTypeCombo;
+constexpr std::int32_t kResultTypeMacro = kTypeMacro;
+constexpr std::int32_t kResultTypeAdvanced = kTypeAdvanced;
+constexpr std::int32_t kResultTypeDisable = kTypeDisable;
 constexpr std::int32_t kDisableKeyValue = 7;
 
 // The sub-pages, in tab order.

@@ -9,33 +9,28 @@
 
 namespace k47::lighting {
 
-constexpr Rect FromLayout(const geometry::Rect& r)
-{
-    return geometry::ToRect<Rect>(r);
-}
+constexpr Rect kCustomColour = geometry::kLightingCustomColour;
+constexpr Rect kMode4 = geometry::kLightingModeSpectrum;
+constexpr Rect kMode3 = geometry::kLightingModeApmBreathing;
+constexpr Rect kMode2 = geometry::kLightingModeBreathing;
+constexpr Rect kMode1 = geometry::kLightingModeSteady;
+constexpr Rect kMode5 = geometry::kLightingModeOff;
+constexpr Rect kBodyOn = geometry::kLightingBodyOn;
+constexpr Rect kBodyOff = geometry::kLightingBodyOff;
 
-constexpr Rect kCustomColour = FromLayout(geometry::kLightingCustomColour);
-constexpr Rect kMode4 = FromLayout(geometry::kLightingModeSpectrum);
-constexpr Rect kMode3 = FromLayout(geometry::kLightingModeApmBreathing);
-constexpr Rect kMode2 = FromLayout(geometry::kLightingModeBreathing);
-constexpr Rect kMode1 = FromLayout(geometry::kLightingModeSteady);
-constexpr Rect kMode5 = FromLayout(geometry::kLightingModeOff);
-constexpr Rect kBodyOn = FromLayout(geometry::kLightingBodyOn);
-constexpr Rect kBodyOff = FromLayout(geometry::kLightingBodyOff);
+constexpr Rect kFrequencySlider = geometry::kLightingFrequencySlider;
+constexpr Rect kFrequencyMap = geometry::kLightingFrequencyMap;
+constexpr Rect kBrightnessSlider = geometry::kLightingBrightnessSlider;
+constexpr Rect kBrightnessMap = geometry::kLightingBrightnessMap;
+constexpr Rect kRedSlider = geometry::kLightingRedSlider;
+constexpr Rect kRedMap = geometry::kLightingRedMap;
+constexpr Rect kGreenSlider = geometry::kLightingGreenSlider;
+constexpr Rect kGreenMap = geometry::kLightingGreenMap;
+constexpr Rect kBlueSlider = geometry::kLightingBlueSlider;
+constexpr Rect kBlueMap = geometry::kLightingBlueMap;
 
-constexpr Rect kFrequencySlider = FromLayout(geometry::kLightingFrequencySlider);
-constexpr Rect kFrequencyMap = FromLayout(geometry::kLightingFrequencyMap);
-constexpr Rect kBrightnessSlider = FromLayout(geometry::kLightingBrightnessSlider);
-constexpr Rect kBrightnessMap = FromLayout(geometry::kLightingBrightnessMap);
-constexpr Rect kRedSlider = FromLayout(geometry::kLightingRedSlider);
-constexpr Rect kRedMap = FromLayout(geometry::kLightingRedMap);
-constexpr Rect kGreenSlider = FromLayout(geometry::kLightingGreenSlider);
-constexpr Rect kGreenMap = FromLayout(geometry::kLightingGreenMap);
-constexpr Rect kBlueSlider = FromLayout(geometry::kLightingBlueSlider);
-constexpr Rect kBlueMap = FromLayout(geometry::kLightingBlueMap);
-
-constexpr Rect kRedBox = FromLayout(geometry::kLightingRedBox);
-constexpr Rect kGreenBox = FromLayout(geometry::kLightingGreenBox);
-constexpr Rect kBlueBox = FromLayout(geometry::kLightingBlueBox);
+constexpr Rect kRedBox = geometry::kLightingRedBox;
+constexpr Rect kGreenBox = geometry::kLightingGreenBox;
+constexpr Rect kBlueBox = geometry::kLightingBlueBox;
 
 } // namespace k47::lighting

@@ -3,14 +3,24 @@
 
 #include "pages/model/lighting_layout.h"
 
+#include <iterator>
+
 namespace k47 {
 
 Rect SwatchRect(int k)
 {
-    const int c = k % 7;
-    const int r = k / 7;
-    const int x = 140 + 40 * c - (c >= 5 ? 1 : 0);
-    return Rect{x, 256 + 41 * r, x + 31, 288 + 41 * r};
+    static constexpr Rect kSwatches[] = {
+        geometry::kLightingSwatch0,  geometry::kLightingSwatch1,  geometry::kLightingSwatch2,
+        geometry::kLightingSwatch3,  geometry::kLightingSwatch4,  geometry::kLightingSwatch5,
+        geometry::kLightingSwatch6,  geometry::kLightingSwatch7,  geometry::kLightingSwatch8,
+        geometry::kLightingSwatch9,  geometry::kLightingSwatch10, geometry::kLightingSwatch11,
+        geometry::kLightingSwatch12, geometry::kLightingSwatch13, geometry::kLightingSwatch14,
+        geometry::kLightingSwatch15, geometry::kLightingSwatch16, geometry::kLightingSwatch17,
+        geometry::kLightingSwatch18, geometry::kLightingSwatch19, geometry::kLightingSwatch20,
+        geometry::kLightingSwatch21, geometry::kLightingSwatch22, geometry::kLightingSwatch23,
+        geometry::kLightingSwatch24, geometry::kLightingSwatch25};
+    static_assert(std::size(kSwatches) == std::size_t(kPresetCount));
+    return k >= 0 && k < int(std::size(kSwatches)) ? kSwatches[k] : Rect{};
 }
 
 bool InWheel(int x, int y)
@@ -124,27 +134,24 @@ void ApplyWheelPick(SettingsImage& s, std::uint32_t colour)
     s.LightCustom = 1;
 }
 
-const std::vector<HintArea>& LightingHintAreas()
+const std::vector<HintTarget>& LightingHintTargets()
 {
     using namespace lighting;
-    static const std::vector<HintArea> areas = {
-        {kMode4, 24},       {kMode3, 25},           {kMode2, 26},
-        {kMode1, 27},       {kFrequencySlider, 28}, {kBrightnessSlider, 29},
-        {kBodyOn, 30},      {kBodyOff, 31},         {kRedSlider, 32},
-        {kGreenSlider, 32}, {kBlueSlider, 32},      {kMode5, 53},
+    static const std::vector<HintTarget> targets = {
+        {kMode4, hint::kLightSpectrum},
+        {kMode3, hint::kLightApmBreathing},
+        {kMode2, hint::kLightBreathing},
+        {kMode1, hint::kLightSteady},
+        {kFrequencySlider, hint::kLightFrequency},
+        {kBrightnessSlider, hint::kLightBrightness},
+        {kBodyOn, hint::kLightBodyOn},
+        {kBodyOff, hint::kLightBodyOff},
+        {kRedSlider, hint::kLightCustomColour},
+        {kGreenSlider, hint::kLightCustomColour},
+        {kBlueSlider, hint::kLightCustomColour},
+        {kMode5, hint::kLightOff},
     };
-    return areas;
-}
-
-std::vector<int> HintCodesAt(int x, int y)
-{
-    std::vector<int> codes;
-    for (const HintArea& area : LightingHintAreas()) {
-        const Rect& r = area.rect;
-        if (x >= r.left - 1 && x < r.right + 1 && y >= r.top - 1 && y < r.bottom + 1)
-            codes.push_back(area.code);
-    }
-    return codes;
+    return targets;
 }
 
 } // namespace k47

@@ -11,6 +11,8 @@
 
 #include "config/settings_image.h"
 #include "controls/model/geometry.h"
+#include "geometry/layout.h"
+#include "pages/model/hint_targets.h"
 
 namespace k47 {
 
@@ -53,12 +55,13 @@ constexpr std::uint32_t WithChannel(std::uint32_t colour, Channel c, std::uint8_
     return (colour & ~(0xFFu << shift)) | (std::uint32_t(value) << shift);
 }
 
-// Swatch k: column k mod 7 at x = 140 + 40 c (one pixel less from the sixth
-// column on), row k div 7 at y = 256 + 41 r, 31 x 32 pixels.
+// Swatch k of the layout: column k mod 7 at x = 140 + 40 c (one pixel less
+// from the sixth column on), row k div 7 at y = 256 + 41 r, 31 x 32 pixels;
+// empty outside 0 to kPresetCount - 1.
 Rect SwatchRect(int k);
 
 // The colour wheel is the ellipse inscribed in this rectangle of the page.
-constexpr Rect kWheelRect{771, 264, 891, 383};
+constexpr Rect kWheelRect = geometry::kLightingWheel;
 // True when the pixel (x, y) lies in the wheel (its centre inside the ellipse).
 bool InWheel(int x, int y);
 
@@ -101,16 +104,7 @@ void ApplyColourBox(SettingsImage& s, Channel c, int value);
 // A wheel pick: the colour becomes custom.
 void ApplyWheelPick(SettingsImage& s, std::uint32_t colour);
 
-// The controls that show hints, in the order they are asked, each with its
-// rectangle and code.
-struct HintArea {
-    Rect rect;
-    int code;
-};
-const std::vector<HintArea>& LightingHintAreas();
-
-// The codes to post for a pointer at (x, y): every area that holds it,
-// enlarged by one pixel on each side, in order.
-std::vector<int> HintCodesAt(int x, int y);
+// The controls that show hints, in the order they are asked.
+const std::vector<HintTarget>& LightingHintTargets();
 
 } // namespace k47

@@ -35,7 +35,7 @@ void RebuildDpiLevels(const DpiMarks& marks, std::int32_t (&levels)[kDpiLevelCou
 DpiMarks DpiMarksOfLevels(const std::int32_t (&levels)[kDpiLevelCount])
 {
     DpiMarks marks{};
-    for (std::size_t e = 0; e < 3; ++e) {
+    for (std::size_t e = 0; e < kDpiLevelsSent; ++e) {
         for (std::size_t b = 0; b < kDpiLevelCount; ++b)
             marks[b] = marks[b] || levels[e] == kDpiLevels[b];
     }

@@ -18,7 +18,7 @@ constexpr std::array<std::int32_t, kDpiLevelCount> kDpiLevels = {500,  1000, 125
 constexpr std::array<std::int32_t, 3> kReportRates = {125, 500, 1000};
 constexpr std::size_t kReportRateCount = kReportRates.size();
 // The most DPI levels the page lets the user choose.
-constexpr int kDpiChoiceLimit = 3;
+constexpr int kDpiChoiceLimit = int(kDpiLevelsSent);
 
 constexpr unsigned kPointerSpeedSliderId = 2560;
 constexpr unsigned kLiftOffSliderId = 2562;

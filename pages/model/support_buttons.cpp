@@ -4,12 +4,12 @@
 namespace k47 {
 
 const std::array<SupportButtonRow, kSupportButtonCount> kSupportButtons{{
-    {SupportButton::DriverUpdate, geometry::kSupportDriverUpdate, 48},
-    {SupportButton::FirmwareUpdate, geometry::kSupportFirmwareUpdate, 48},
-    {SupportButton::WebSite, geometry::kSupportWebSite, 49},
-    {SupportButton::Import, geometry::kSupportImport, 51},
-    {SupportButton::Export, geometry::kSupportExport, 52},
-    {SupportButton::RestoreDefaults, geometry::kSupportRestoreDefaults, 50},
+    {SupportButton::DriverUpdate, geometry::kSupportDriverUpdate, hint::kUpdate},
+    {SupportButton::FirmwareUpdate, geometry::kSupportFirmwareUpdate, hint::kUpdate},
+    {SupportButton::WebSite, geometry::kSupportWebSite, hint::kWebSite},
+    {SupportButton::Import, geometry::kSupportImport, hint::kImport},
+    {SupportButton::Export, geometry::kSupportExport, hint::kExport},
+    {SupportButton::RestoreDefaults, geometry::kSupportRestoreDefaults, hint::kRestoreDefaults},
 }};
 
 const std::array<SupportButton, kSupportButtonCount> kSupportMatchOrder{
@@ -22,15 +22,17 @@ const SupportButtonRow& SupportButtonOf(SupportButton button)
     return kSupportButtons[static_cast<std::size_t>(button)];
 }
 
-std::optional<std::int64_t> SupportHintAt(int x, int y)
+const std::vector<HintTarget>& SupportHintTargets()
 {
-    for (SupportButton b : kSupportMatchOrder) {
-        const SupportButtonRow& row = SupportButtonOf(b);
-        const geometry::Rect& r = row.rect;
-        if (x >= r.left - 1 && x < r.right + 1 && y >= r.top - 1 && y < r.bottom + 1)
-            return row.hint;
-    }
-    return std::nullopt;
+    static const std::vector<HintTarget> targets = [] {
+        std::vector<HintTarget> t;
+        for (SupportButton b : kSupportMatchOrder) {
+            const SupportButtonRow& row = SupportButtonOf(b);
+            t.push_back({row.rect, row.hint});
+        }
+        return t;
+    }();
+    return targets;
 }
 
 } // namespace k47

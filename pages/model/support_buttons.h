@@ -5,9 +5,10 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
+#include <vector>
 
 #include "geometry/layout.h"
+#include "pages/model/hint_targets.h"
 
 namespace k47 {
 
@@ -19,7 +20,7 @@ struct SupportButtonRow {
     SupportButton button;
     // Page client coordinates, right and bottom outside.
     geometry::Rect rect;
-    std::int64_t hint;
+    HintCode hint;
 };
 
 // Creation order.
@@ -30,8 +31,7 @@ extern const std::array<SupportButton, kSupportButtonCount> kSupportMatchOrder;
 
 const SupportButtonRow& SupportButtonOf(SupportButton button);
 
-// The hint code for a pointer at (x, y) of the page: the first button in match
-// order whose rectangle, grown by one pixel on every side, holds it.
-std::optional<std::int64_t> SupportHintAt(int x, int y);
+// The buttons with their hints, in match order.
+const std::vector<HintTarget>& SupportHintTargets();
 
 } // namespace k47

@@ -24,11 +24,6 @@ namespace {
 
 using geometry::ToRect;
 
-constexpr std::int64_t kHintReset = 46;
-constexpr std::int64_t kHintTrophy = 47;
-constexpr std::int64_t kHintBounces = 54;
-constexpr std::int64_t kHintGuard = 55;
-
 constexpr RECT kLargeTrophyRect = ToRect<RECT>(geometry::kStatisticsLargeTrophy);
 constexpr RECT kProgressRect = ToRect<RECT>(geometry::kStatisticsProgress);
 constexpr RECT kResetRect = ToRect<RECT>(geometry::kStatisticsReset);
@@ -38,7 +33,6 @@ constexpr RECT kDistanceRect = ToRect<RECT>(geometry::kStatisticsDistance);
 // The bounce counters and the verdicts, redrawn on each bounce and click.
 constexpr RECT kBouncesRect = ToRect<RECT>(geometry::kStatisticsBounces);
 constexpr RECT kHealthRect = ToRect<RECT>(geometry::kStatisticsHealth);
-constexpr RECT kGuardRowRect = ToRect<RECT>(geometry::kStatisticsGuardRow);
 constexpr RECT kGuardRect = ToRect<RECT>(geometry::kStatisticsBounceGuard);
 constexpr RECT kWindowBoxRect = ToRect<RECT>(geometry::kStatisticsBounceWindow);
 constexpr COLORREF kHealthyColour = RGB(0x7C, 0xC4, 0x7C);
@@ -78,7 +72,6 @@ BOOL CStsDlg::OnInitDialog()
     m_fontVerdict.Attach(CreateSkinFont(13, 400));
     CreateControls();
     UseGuard(LoadBounceSettings(Need(ProcessSeams().registry)), false);
-    m_hHintTarget = GetParent();
     POINT at{};
     if (CursorSampler::ReadCursorPos(at))
         m_book.StartSampling(ToPoint(at));
@@ -348,24 +341,16 @@ void CStsDlg::Reset()
 
 void CStsDlg::ShowHint(POINT at)
 {
-    if (!m_hHintTarget)
-        return;
-    const std::pair<const CGDIBitmapBtn*, std::int64_t> targets[] = {{&m_btnReset, kHintReset},
-                                                                     {&m_btnTrophy, kHintTrophy}};
-    for (const auto& [button, code] : targets) {
-        RECT rc{};
-        ::GetWindowRect(button->GetSafeHwnd(), &rc);
-        ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rc), 2);
-        if (::PtInRect(&rc, at))
-            ::PostMessageW(m_hHintTarget, WM_SHOW_HINT, 0, static_cast<LPARAM>(code));
-    }
-    // The switch health's places, drawn on the page itself.
-    const std::pair<RECT, std::int64_t> areas[] = {
-        {kBouncesRect, kHintBounces}, {kHealthRect, kHintBounces}, {kGuardRowRect, kHintGuard}};
-    for (const auto& [rc, code] : areas) {
-        if (::PtInRect(&rc, at))
-            ::PostMessageW(m_hHintTarget, WM_SHOW_HINT, 0, static_cast<LPARAM>(code));
-    }
+    // The reset button and the trophy, then the switch health's places drawn
+    // on the page itself. This page's hints keep to the rectangles as they
+    // are, not grown.
+    const HintTarget targets[] = {
+        HintTargetOf(m_btnReset.GetSafeHwnd(), m_hWnd, hint::kResetStatistics),
+        HintTargetOf(m_btnTrophy.GetSafeHwnd(), m_hWnd, hint::kTrophy),
+        {ToRect<Rect>(geometry::kStatisticsBounces), hint::kBounces},
+        {ToRect<Rect>(geometry::kStatisticsHealth), hint::kBounces},
+        {ToRect<Rect>(geometry::kStatisticsGuardRow), hint::kBounceGuard}};
+    ShowHintsAt(targets, at, 0);
 }
 
 void CStsDlg::SaveStatisticsNow()

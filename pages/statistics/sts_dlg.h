@@ -74,7 +74,6 @@ private:
     BounceSettings m_guard;
     CFont m_fontNumbers;
     CFont m_fontVerdict;
-    HWND m_hHintTarget = nullptr;
     CursorSampler m_sampler;
 };
 

@@ -104,9 +104,7 @@ bool CSupportDlg::OnCommand(WPARAM wp, LPARAM lp)
 LRESULT CSupportDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
 {
     if (msg == WM_MOUSEMOVE) {
-        const POINT pt = PointFromLParam(lp);
-        if (const auto hint = SupportHintAt(pt.x, pt.y); hint && m_hMainWnd)
-            ::PostMessageW(m_hMainWnd, WM_SHOW_HINT, 0, static_cast<LPARAM>(*hint));
+        ShowHintsAt(SupportHintTargets(), PointFromLParam(lp));
     }
     return CSkinPage::WndProc(msg, wp, lp);
 }

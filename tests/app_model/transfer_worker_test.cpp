@@ -168,8 +168,8 @@ TEST_F(TransferWorkerTest, MacroButtonsTakeSlotsInButtonOrder)
     AssignMacro(kButtonRight, StoreMacro(3, 0x15000456, 'B'));
     Run();
     const K47DeviceState state = bus->State();
-    EXPECT_EQ(state.buttonTable[kButtons[kButtonRight].deviceSlot], MacroFunctionCode(1, 3));
-    EXPECT_EQ(state.buttonTable[kButtons[kButtonBack].deviceSlot], MacroFunctionCode(2, 3));
+    EXPECT_EQ(state.buttonTable[kButtons[kButtonRight].deviceSlot], MakeMacroCode(1, 3));
+    EXPECT_EQ(state.buttonTable[kButtons[kButtonBack].deviceSlot], MakeMacroCode(2, 3));
     ASSERT_TRUE(state.macros[1].written && state.macros[2].written);
     EXPECT_EQ(state.macros[1].decoded.events[0], MacroEvent(kMacroEventPress, 'B'));
     EXPECT_EQ(state.macros[2].decoded.events[0], MacroEvent(kMacroEventPress, 'A'));
@@ -181,7 +181,7 @@ TEST_F(TransferWorkerTest, AfterAProfileSwitchMacrosAreFoundByTheirRecord)
     AssignMacro(kButtonForward, StoreMacro(7, 0x03000777, 'C'), false);
     Run();
     const K47DeviceState state = bus->State();
-    EXPECT_EQ(state.buttonTable[kButtons[kButtonForward].deviceSlot], MacroFunctionCode(1, 3));
+    EXPECT_EQ(state.buttonTable[kButtons[kButtonForward].deviceSlot], MakeMacroCode(1, 3));
     EXPECT_TRUE(state.macros[1].written);
 }
 
@@ -194,7 +194,7 @@ TEST_F(TransferWorkerTest, AMissingOrEmptyMacroLeavesItsSlotEmpty)
     g_ButtonSettings[kButtonMiddle].nType = kTypeMacro; // no id at all
     Run();
     const auto& table = bus->State().buttonTable;
-    EXPECT_EQ(table[kButtons[kButtonRight].deviceSlot], MacroFunctionCode(1, 3));
+    EXPECT_EQ(table[kButtons[kButtonRight].deviceSlot], MakeMacroCode(1, 3));
     // Never the code of the button before.
     EXPECT_EQ(table[kButtons[kButtonForward].deviceSlot], 0u);
     EXPECT_EQ(table[kButtons[kButtonBack].deviceSlot], 0u);

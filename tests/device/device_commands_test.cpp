@@ -65,8 +65,8 @@ TEST(DeviceCommands, ButtonTablePutsButtonsInTheirSlotsAndFixesSlotThree)
 
 TEST(DeviceCommands, MacroFunctionCodeWrapsTheUnitCount)
 {
-    EXPECT_EQ(MacroFunctionCode(1, 3), 0x03010009u);
-    EXPECT_EQ(MacroFunctionCode(7, 256), 0x00070009u);
+    EXPECT_EQ(MakeMacroCode(1, 3), 0x03010009u);
+    EXPECT_EQ(MakeMacroCode(7, 256), 0x00070009u);
 }
 
 } // namespace

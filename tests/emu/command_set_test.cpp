@@ -185,6 +185,38 @@ TEST_F(CommandSetTest, UploadedMacrosDecodeToTheEventsSent)
     ExpectNoLeak();
 }
 
+TEST_F(CommandSetTest, TheDpiLevelsSentAreTheOnesTheMouseReads)
+{
+    // Every level of the settings set, so a level beyond those sent would show.
+    const std::int32_t settings[kDpiLevelCount] = {500, 1000, 1250, 1500, 2000, 2500, 3000};
+    std::uint32_t sent[kDpiLevelsSent] = {};
+    DpiLevelsToSend(settings, sent);
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(WriteSensitivityTable(*link, BuildSensitivityTable(sent)));
+
+    std::string cpi = "\"cpi\":[";
+    for (std::size_t i = 0; i < kDpiLevelsSent; ++i)
+        cpi += (i ? "," : "") + std::to_string(settings[i]);
+    cpi += "]";
+    std::vector<std::string> lines;
+    for (const auto& entry : bus->TraceEntries()) {
+        if (entry.cmd == "sensitivity" && entry.dir == trace_dir::kOutput)
+            lines.push_back(entry.line);
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(cpi), std::string::npos) << lines[0];
+
+    // Both halves: the levels sent, then the fixed bytes, never a further level.
+    const K47DeviceState state = bus->State();
+    for (std::size_t half = 0; half < 2; ++half) {
+        for (std::size_t i = 0; i < kDpiLevelsSent; ++i)
+            EXPECT_EQ(state.sensitivity[half * 8 + i], SensitivityCode(sent[i]));
+        EXPECT_EQ(state.sensitivity[half * 8 + kDpiLevelsSent], 0x80);
+    }
+    EXPECT_EQ(state.sensitivityWrites, 1u);
+    ExpectNoLeak();
+}
+
 TEST_F(CommandSetTest, AWholeTransferLeavesItsStateAndTraceInOrder)
 {
     ASSERT_TRUE(Start());
@@ -192,7 +224,7 @@ TEST_F(CommandSetTest, AWholeTransferLeavesItsStateAndTraceInOrder)
     std::array<std::uint32_t, 7> codes{};
     for (std::size_t button = 0; button < kButtonCount; ++button)
         codes[button] = kButtons[button].nativeCode;
-    codes[kButtonForward] = MacroFunctionCode(1, UploadMacro(*link, 1, *macro));
+    codes[kButtonForward] = MakeMacroCode(1, UploadMacro(*link, 1, *macro));
     EXPECT_TRUE(WriteButtonTable(*link, BuildButtonTable(codes)));
     EXPECT_TRUE(SetLightSwitch(*link, 1, 2));
     EXPECT_TRUE(SetLightColour(*link, 0x00302010));

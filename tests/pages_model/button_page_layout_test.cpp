@@ -38,7 +38,7 @@ TEST(ButtonPageLayout, HintCodesByControl)
         {"the background", {700, 40}, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(HintCodesAt(c.p), c.codes) << c.what;
+        EXPECT_EQ(HintCodesAt(HintTargets(), c.p), c.codes) << c.what;
 }
 
 TEST(ButtonPageLayout, MarkerBandLeavesOutTheSlantedEnds)

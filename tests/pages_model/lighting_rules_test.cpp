@@ -194,7 +194,7 @@ TEST(LightingRules, HintsOfTheControlsUnderThePointer)
 {
     struct Case {
         int x, y;
-        std::vector<int> codes;
+        std::vector<HintCode> codes;
     };
     const Case cases[] = {
         {250, 44, {24}},  {196, 44, {24}},  {195, 44, {}},    {309, 52, {24}},  {310, 52, {}},
@@ -204,7 +204,7 @@ TEST(LightingRules, HintsOfTheControlsUnderThePointer)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-        EXPECT_EQ(HintCodesAt(c.x, c.y), c.codes);
+        EXPECT_EQ(HintCodesAt(LightingHintTargets(), Point{c.x, c.y}), c.codes);
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace k47 {
 namespace {
 
@@ -31,7 +33,9 @@ TEST(SupportButtons, HintsOverTheGrownRectangles)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-        EXPECT_EQ(SupportHintAt(c.x, c.y), c.hint);
+        // The buttons lie apart: at most one asks.
+        EXPECT_EQ(HintCodesAt(SupportHintTargets(), Point{c.x, c.y}),
+                  c.hint ? std::vector<HintCode>{*c.hint} : std::vector<HintCode>{});
     }
 }
 

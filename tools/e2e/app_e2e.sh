@@ -130,17 +130,11 @@ run_action() {
     # Profile 2 exists too, so switching to it asks nothing.
     cp "$dist/Profile/Profile1.cfg" "$dist/Profile/Profile2.cfg"
     local target="Z:${E2E_ARTEFACTS//\//\\}\\recorder\\$(basename "$recorder")"
-    /usr/bin/python3 - "$dist/Profile/Profile1.cfg" "$target" <<'PY'
-import struct, sys
-path, target = sys.argv[1], sys.argv[2]
-data = bytearray(open(path, "rb").read())
-button = 4 + 4 * 3144                        # the fifth record of the settings image
-struct.pack_into("<i", data, button, 19)     # advanced action
-struct.pack_into("<I", data, button + 16, 0x00D40006)  # launch, the path of button 4
-text = target.encode("utf-16-le") + b"\0\0"
-data[button + 20:button + 20 + len(text)] = text
-open(path, "wb").write(bytes(data))
-PY
+    # Button 4: an advanced action (19) that launches (0x00D40006) its path.
+    e2e_records settings "$dist/Profile/Profile1.cfg" '
+s.set_button(4, "type", 19)
+s.set_button(4, "action", 0x00D40006)
+s.set_text(4, "target", args[0])' "$target"
     # Profile 2, then profile 1 again, which reads the file.
     e2e_click_on "$MAIN" main.profile.2
     e2e_click_on "$MAIN" main.profile.1

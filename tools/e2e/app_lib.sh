@@ -83,7 +83,6 @@ wait_pixel() {
 }
 is_light() { read -r r g b <<<"$1"; [ "$r" -gt 180 ] && [ "$g" -gt 180 ]; }
 is_not_black() { read -r r g b <<<"$1"; [ $((r + g + b)) -gt 30 ]; }
-is_golden() { read -r r g b <<<"$1"; [ "$r" -gt 200 ] && [ "$g" -gt 130 ] && [ "$b" -lt 120 ]; }
 
 # wait_face NAME ID TEST [TIMEOUT_S]: wait_pixel on the face of the main
 # window's element ID, six pixels below its top, clear of its caption.

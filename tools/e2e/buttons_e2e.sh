@@ -75,7 +75,6 @@ wait_tab() {
 
 # choose_base OFFSET: the basic page's list opens with entry 23 ("Scroll up")
 # on top; a click on it, then OFFSET presses of Up.
-is_selected() { read -r r g b <<<"$1"; [ "$r" -ge 30 ] && [ "$r" -le 45 ]; }
 choose_base() {
     panel_click key_panel.tab_base
     wait_tab_ticked key_panel.tab_base
@@ -110,22 +109,7 @@ no_message() {
 
 # profile FIELD...: performance fields of Profile1.cfg: dpi, rate,
 # precision, speed, liftoff, wheel.
-profile() {
-    /usr/bin/python3 - "$dist/Profile/Profile1.cfg" "$@" <<'PY'
-import struct, sys
-data = open(sys.argv[1], "rb").read()
-def i32(off):
-    return struct.unpack_from("<i", data, off)[0]
-out = []
-for field in sys.argv[2:]:
-    if field == "dpi":
-        out.append(",".join(str(i32(22012 + 4 * k)) for k in range(7)))
-    else:
-        out.append(str(i32({"liftoff": 22076, "rate": 22080, "precision": 22104,
-                            "speed": 22108, "wheel": 22120}[field])))
-print(" ".join(out))
-PY
-}
+profile() { e2e_records get "$dist/Profile/Profile1.cfg" "$@"; }
 expect_profile() {
     local got
     got=$(profile "$1")
@@ -134,25 +118,12 @@ expect_profile() {
 
 last_trace() { grep "\"cmd\":\"$1\"" "$TRACE" | grep "$2" | tail -n1; }
 
-# load_profile PYTHON: changes Profile1.cfg with a few lines of Python (data
-# a bytearray, pack(fmt, off, value) and name(button, text) at hand), then
-# reads it again through the profile buttons.
+# load_profile PYTHON: changes Profile1.cfg with a few lines of Python (s,
+# its settings, of records.py), then reads it again through the profile
+# buttons.
 load_profile() {
     cp "$dist/Profile/Profile1.cfg" "$dist/Profile/Profile2.cfg"
-    /usr/bin/python3 - "$dist/Profile/Profile1.cfg" "$1" <<'PY'
-import struct, sys
-path = sys.argv[1]
-data = bytearray(open(path, "rb").read())
-def pack(fmt, off, value):
-    struct.pack_into(fmt, data, off, value)
-def button(b, kind, text):
-    at = 4 + b * 3144
-    pack("<i", at, kind)
-    raw = text.encode("utf-16-le") + b"\0\0"
-    data[at + 544:at + 544 + 520] = raw + bytes(520 - len(raw))
-exec(sys.argv[2])
-open(path, "wb").write(bytes(data))
-PY
+    e2e_records settings "$dist/Profile/Profile1.cfg" "$1"
     e2e_click_on "$MAIN" main.profile.2
     e2e_click_on "$MAIN" main.profile.1
 }
@@ -224,12 +195,12 @@ run_no_click_profile() {
     saved_language 2
     start_and_wait_profile
     load_profile '
-button(0, 4, "Middle")
-for k, v in enumerate([1250, 0, 0, 0, 0, 0, 0]):
-    pack("<i", 22012 + 4 * k, v)
-pack("<i", 22080, 500)
-pack("<i", 22104, 1)
-pack("<i", 22120, -1)
+s.set_button(0, "type", 4)
+s.set_text(0, "name", "Middle", clear=True)
+s.set("dpi", [1250])
+s.set("rate", 500)
+s.set("precision", 1)
+s.set("wheel", -1)
 '
     wait_tab left_ticked buttons.tab_left is_red
     wait_face_at refreshed buttons.dpi.2 is_golden
@@ -270,15 +241,7 @@ pack("<i", 22120, -1)
 # sent; a later choice leaves the record's identifier and sends no macro.
 run_macro_choice() {
     # The library: one macro of the user's own (game 21), "Own", id 0x15000100.
-    /usr/bin/python3 - "$dist/Macro.cfg" <<'PY'
-import struct, sys
-data = bytearray(open(sys.argv[1], "rb").read())
-struct.pack_into("<IIIIII", data, 0, 108, 0xE8E80010, 0x15000100, 0, 1, 1)
-struct.pack_into("<I", data, 24, 0xC0000041)
-raw = "Own".encode("utf-16-le")
-data[4024:4024 + len(raw)] = raw
-open(sys.argv[1], "wb").write(bytes(data))
-PY
+    e2e_records macros "$dist/Macro.cfg" 'm.put(0, 0x15000100, "Own", [press(0x41)])'
     saved_language 2
     start_main
     open_panel buttons.tab_middle
@@ -306,11 +269,7 @@ PY
         e2e_fail "a macro was sent for a button without one"
 }
 # macro_id BUTTON: the macro identifier of a button's record in Profile1.cfg.
-macro_id() {
-    /usr/bin/python3 -c 'import struct, sys
-print("0x%08X" % struct.unpack_from("<I", open(sys.argv[1], "rb").read(), 8 + int(sys.argv[2]) * 3144)[0])' \
-        "$dist/Profile/Profile1.cfg" "$1"
-}
+macro_id() { e2e_records macro-id "$dist/Profile/Profile1.cfg" "$1"; }
 
 # DPI levels, report rate, precision, the sliders and the wheel, applied twice.
 run_performance() {
@@ -386,9 +345,11 @@ screens() {
     # The tray's start-up balloon would take the focus from the key panel.
     wait_no_balloon 60
     load_profile '
-button(2, 65, "Copy")
-button(5, 121, "Disable key")
-pack("<i", 22080, 2)
+s.set_button(2, "type", 65)
+s.set_text(2, "name", "Copy", clear=True)
+s.set_button(5, "type", 121)
+s.set_text(5, "name", "Disable key", clear=True)
+s.set("rate", 2)
 '
     wait_tab ticked buttons.tab_right is_red
     wait_tab ticked buttons.tab_wheel_forward is_red

@@ -17,24 +17,14 @@ app_setup "combo_macro_$1" "$2" "$3"
 # The macro library: two macros of the user's own (game 21) around a deleted
 # slot that still names game 21, and three of game 1.
 write_macros() {
-    /usr/bin/python3 - "$dist/Macro.cfg" <<'PY'
-import struct, sys
-SLOT = 4104
-data = bytearray(500 * SLOT)
-def put(slot, size, tag, ident, name):
-    at = slot * SLOT
-    struct.pack_into("<IIIIII", data, at, size, tag, ident, 0, 1, 1)
-    struct.pack_into("<I", data, at + 24, 0xC0000041)
-    raw = name.encode("utf-16-le")
-    data[at + 4024:at + 4024 + len(raw)] = raw
-put(0, 108, 0xE8E80010, 0x15000100, "Own first")
-put(1, 0, 0, 0x15000101, "Deleted")
-put(2, 108, 0xE8E80010, 0x15000102, "Own last")
-put(3, 108, 0xE8E80010, 0x01000103, "Battle A")
-put(4, 108, 0xE8E80010, 0x01000104, "Battle B")
-put(5, 108, 0xE8E80010, 0x01000105, "Battle C")
-open(sys.argv[1], "wb").write(data)
-PY
+    e2e_records new-macros "$dist/Macro.cfg" '
+a = [press(0x41)]
+m.put(0, 0x15000100, "Own first", a)
+m.put(1, 0x15000101, "Deleted", a, size=0, tag=0)
+m.put(2, 0x15000102, "Own last", a)
+m.put(3, 0x01000103, "Battle A", a)
+m.put(4, 0x01000104, "Battle B", a)
+m.put(5, 0x01000105, "Battle C", a)'
 }
 
 # Places inside the panel (window coordinates) of a sub-page element.
@@ -46,7 +36,6 @@ sub_point() {
 }
 
 # The list's selected entry is filled RGB(37, 37, 37), the others RGB(15, 15, 15).
-is_selected() { read -r r g b <<<"$1"; [ "$r" -ge 30 ] && [ "$r" -le 45 ]; }
 is_unselected() { read -r r g b <<<"$1"; [ "$r" -lt 25 ]; }
 is_plain_box() { ! is_golden "$1"; }
 

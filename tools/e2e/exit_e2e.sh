@@ -109,10 +109,10 @@ open_state() {
             local before
             e2e_click_on "$MAIN" main.tab.macros
             # The record button's caption shows on the macro page.
-            wait_pixel macro_page $((MX + 15 + 841)) $((MY + 128 + 37)) is_not_black 30
+            wait_pixel macro_page $((MX + PAGE_X + 841)) $((MY + PAGE_Y + 37)) is_not_black 30
             before=$(program_nameless)
-            xdotool mousemove --window "$MAIN" $((15 + 176)) $((128 + 59)) \
-                mousemove --window "$MAIN" $((15 + 177)) $((128 + 59)) click 1
+            xdotool mousemove --window "$MAIN" $((PAGE_X + 176)) $((PAGE_Y + 59)) \
+                mousemove --window "$MAIN" $((PAGE_X + 177)) $((PAGE_Y + 59)) click 1
             wait_menu "$before" ;;
         langmenu)
             local before

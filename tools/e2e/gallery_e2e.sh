@@ -29,7 +29,6 @@ read -r GX GY < <(e2e_window_origin "$GALLERY")
 # Screen pixel of a gallery client point in a screenshot.
 gallery_pixel() { e2e_pixel "$1" $((GX + $2)) $((GY + $3)); }
 is_reddish() { read -r r g b <<<"$1"; [ "$r" -gt 150 ] && [ "$g" -lt 90 ] && [ "$b" -lt 90 ]; }
-is_golden() { read -r r g b <<<"$1"; [ "$r" -gt 200 ] && [ "$g" -gt 130 ] && [ "$b" -lt 120 ]; }
 
 run_button() {
     e2e_shot button_normal
@@ -46,8 +45,13 @@ run_button() {
     is_reddish "$hover" || e2e_fail "hover face edge not lit: $hover"
     xdotool mousedown 1
     e2e_wait_log '^WM_BUTTON_MOUSE down apply$' 15
-    e2e_shot button_pressed
-    pressed=$(gallery_pixel button_pressed $((l + 20)) "$y")
+    # The press is logged before the button has painted its pressed face.
+    local end=$(($(date +%s) + 15))
+    while e2e_shot button_pressed && pressed=$(gallery_pixel button_pressed $((l + 20)) "$y") &&
+        ! is_golden "$pressed"; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "pressed face not shown: $pressed"
+        sleep 0.2
+    done
     is_golden "$pressed" || e2e_fail "pressed face not shown: $pressed"
     xdotool mouseup 1
     e2e_wait_log '^WM_BUTTON_MOUSE up apply$' 15

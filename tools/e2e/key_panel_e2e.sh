@@ -99,7 +99,6 @@ run_left_click() {
 }
 
 # The list's selected entry is filled RGB(37, 37, 37), the others RGB(15, 15, 15).
-is_selected() { read -r r g b <<<"$1"; [ "$r" -ge 30 ] && [ "$r" -le 45 ]; }
 
 open_dialog_focused() {
     local dlg

@@ -77,19 +77,7 @@ apply_and_wait_saved() {
 }
 
 # record BUTTON: "type action target|name" of a button's record in Profile1.cfg.
-record() {
-    /usr/bin/python3 - "$dist/Profile/Profile1.cfg" "$1" <<'PY'
-import struct, sys
-data = open(sys.argv[1], "rb").read()
-at = 4 + int(sys.argv[2]) * 3144
-kind, = struct.unpack_from("<i", data, at)
-action, = struct.unpack_from("<I", data, at + 16)
-def text(off):
-    raw = data[at + off:at + off + 520].decode("utf-16-le")
-    return raw.split("\0")[0]
-print(kind, "0x%08X" % action, text(20) + "|" + text(544))
-PY
-}
+record() { e2e_records record "$dist/Profile/Profile1.cfg" "$1"; }
 
 # expect_record BUTTON TYPE NAME: type and display name of the record (NAME
 # "-": the name is not looked at).

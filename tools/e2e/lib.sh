@@ -303,3 +303,15 @@ e2e_rect() { "${E2E_GEOMETRY[@]}" rect "$E2E_LAYOUT" "$1"; }
 
 # e2e_size PICTURE: "WIDTH HEIGHT" of a skin picture.
 e2e_size() { "${E2E_GEOMETRY[@]}" size "$E2E_LAYOUT" "$1"; }
+
+# The program's binary records (settings image, Macro.cfg slots), read and
+# written through one module: e2e_records get FILE FIELD... (records.py).
+e2e_records() { /usr/bin/python3 "$E2E_ROOT/tools/e2e/records.py" "$@"; }
+
+# Pixel tests on "R G B": a golden mark, a list's selected entry.
+is_golden() { read -r r g b <<<"$1"; [ "$r" -gt 200 ] && [ "$g" -gt 130 ] && [ "$b" -lt 120 ]; }
+is_selected() { read -r r g b <<<"$1"; [ "$r" -ge 30 ] && [ "$r" -le 45 ]; }
+
+# Where the pages lie in the main window (the layout's page area): a page's
+# client point (x, y) is the main window's (PAGE_X + x, PAGE_Y + y).
+read -r PAGE_X PAGE_Y _ _ < <(e2e_rect main.page_area)

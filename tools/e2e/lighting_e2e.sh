@@ -12,11 +12,10 @@ source "$(dirname "$0")/app_lib.sh"
 lighting_case=$1
 app_setup "lighting_$1" "$2" "$3"
 
-# The page lies at (15, 128) of the main window.
-page_click() { e2e_click "$MAIN" $((15 + $1)) $((128 + $2)); }
-page_move() { xdotool mousemove --window "$MAIN" $((15 + $1)) $((128 + $2)); }
+page_click() { e2e_click "$MAIN" $((PAGE_X + $1)) $((PAGE_Y + $2)); }
+page_move() { xdotool mousemove --window "$MAIN" $((PAGE_X + $1)) $((PAGE_Y + $2)); }
 page_double_click() {
-    xdotool mousemove --window "$MAIN" $((15 + $1)) $((128 + $2)) click --repeat 2 --delay 60 1
+    xdotool mousemove --window "$MAIN" $((PAGE_X + $1)) $((PAGE_Y + $2)) click --repeat 2 --delay 60 1
 }
 
 # Centres of the page's controls, and points of their faces that a mark
@@ -44,7 +43,7 @@ open_page() {
 
 # wait_golden X Y: waits until the page point shows a marked (golden) face.
 wait_golden() {
-    wait_pixel marked $((MX + 15 + $1)) $((MY + 128 + $2)) is_golden 15
+    wait_pixel marked $((MX + PAGE_X + $1)) $((MY + PAGE_Y + $2)) is_golden 15
 }
 
 
@@ -86,10 +85,8 @@ expect_field() { # CMD FIELD VALUE
     [ "$got" = "$3" ] || e2e_fail "$1 $2 is '$got', not '$3'"
 }
 
-# saved INDEX: the 32-bit setting at byte offset INDEX of Profile1.cfg.
-saved() {
-    od -An -t d4 -j "$1" -N 4 "$dist/Profile/Profile1.cfg" | tr -d ' '
-}
+# saved FIELD: a setting of Profile1.cfg (records.py's names).
+saved() { e2e_records get "$dist/Profile/Profile1.cfg" "$1"; }
 
 check_brightness_off() {
     page_click "${MODE1[@]}"
@@ -103,22 +100,22 @@ check_brightness_off() {
     expect_field light_mode level 0
     expect_field light_mode param 0
     expect_field light_switch switch 128
-    [ "$(saved 22100)" = 1 ] || e2e_fail "saved mode $(saved 22100)"
-    [ "$(saved 22112)" = 0 ] || e2e_fail "saved brightness $(saved 22112)"
+    [ "$(saved mode)" = 1 ] || e2e_fail "saved mode $(saved mode)"
+    [ "$(saved brightness)" = 0 ] || e2e_fail "saved brightness $(saved brightness)"
     # Brightness 10 at the right end: mode 1 at that level.
     page_click 602 106
     apply
     expect_field light_mode mode 1
     expect_field light_mode level 10
     expect_field light_mode param 1
-    [ "$(saved 22112)" = 10 ] || e2e_fail "saved brightness $(saved 22112)"
+    [ "$(saved brightness)" = 10 ] || e2e_fail "saved brightness $(saved brightness)"
     # The frequency slider's left end is 0, which mode 2 sends as it is.
     page_click "${MODE2[@]}"
     page_click 460 72
     apply
     expect_field light_mode mode 2
     expect_field light_mode level 0
-    [ "$(saved 22116)" = 0 ] || e2e_fail "saved frequency $(saved 22116)"
+    [ "$(saved frequency)" = 0 ] || e2e_fail "saved frequency $(saved frequency)"
 }
 
 check_mode5_body() {
@@ -134,8 +131,8 @@ check_mode5_body() {
     # The switch stays on in the profile but goes to the mouse as off.
     expect_field light_switch switch 0
     expect_field light_mode mode 0
-    [ "$(saved 22092)" = 1 ] || e2e_fail "saved body switch $(saved 22092)"
-    [ "$(saved 22100)" = 5 ] || e2e_fail "saved mode $(saved 22100)"
+    [ "$(saved switch)" = 1 ] || e2e_fail "saved body switch $(saved switch)"
+    [ "$(saved mode)" = 5 ] || e2e_fail "saved mode $(saved mode)"
     # Mode 4 with the body light on: the switch on again.
     page_click "${MODE4[@]}"
     apply
@@ -150,9 +147,9 @@ check_colour() {
     expect_field light_colour red 39
     expect_field light_colour green 249
     expect_field light_colour blue 0
-    [ "$(saved 22084)" = $((0x00F927)) ] || e2e_fail "saved colour $(saved 22084)"
-    [ "$(saved 22088)" = 0 ] || e2e_fail "saved custom $(saved 22088)"
-    [ "$(saved 22096)" = 5 ] || e2e_fail "saved preset $(saved 22096)"
+    [ "$(saved colour)" = $((0x00F927)) ] || e2e_fail "saved colour $(saved colour)"
+    [ "$(saved custom)" = 0 ] || e2e_fail "saved custom $(saved custom)"
+    [ "$(saved preset)" = 5 ] || e2e_fail "saved preset $(saved preset)"
     # 128 typed into the red box; the swatch stays the preset.
     page_click "${RED_BOX[@]}"
     xdotool key End BackSpace BackSpace BackSpace BackSpace 1 2 8
@@ -160,17 +157,17 @@ check_colour() {
     apply
     expect_field light_colour red 128
     expect_field light_colour green 249
-    [ "$(saved 22088)" = 0 ] || e2e_fail "saved custom after typing $(saved 22088)"
+    [ "$(saved custom)" = 0 ] || e2e_fail "saved custom after typing $(saved custom)"
     # The wheel gives the mouse the colour drawn under the pointer.
     e2e_shot before_wheel
     local r g b
-    read -r r g b < <(e2e_pixel before_wheel $((MX + 15 + WHEEL[0])) $((MY + 128 + WHEEL[1])))
+    read -r r g b < <(e2e_pixel before_wheel $((MX + PAGE_X + WHEEL[0])) $((MY + PAGE_Y + WHEEL[1])))
     page_click "${WHEEL[@]}"
     apply
     expect_field light_colour red "$r"
     expect_field light_colour green "$g"
     expect_field light_colour blue "$b"
-    [ "$(saved 22088)" = 1 ] || e2e_fail "saved custom after the wheel $(saved 22088)"
+    [ "$(saved custom)" = 1 ] || e2e_fail "saved custom after the wheel $(saved custom)"
     e2e_shot after_wheel
 }
 

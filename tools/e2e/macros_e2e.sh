@@ -22,19 +22,19 @@ done
 rm -f "$dist/Macro.cfg"
 truncate -s 2052000 "$dist/Macro.cfg"
 
-# Page client points to main window points: the page sits at (15, 128).
+# Page client points to main window points.
 # The pointer arrives first, so that the button it leaves lets the capture of
 # its hover look go before the click.
 page_click() {
-    local x=$((15 + $1)) y=$((128 + $2))
+    local x=$((PAGE_X + $1)) y=$((PAGE_Y + $2))
     xdotool mousemove --window "$MAIN" "$x" "$y"
     sleep 0.2
     xdotool mousemove --window "$MAIN" $((x + 1)) "$y" click 1
 }
-page_point() { echo $((15 + $1)) $((128 + $2)); }
+page_point() { echo $((PAGE_X + $1)) $((PAGE_Y + $2)); }
 # page_double_click X Y: a quick pair of clicks there.
 page_double_click() {
-    local x=$((15 + $1)) y=$((128 + $2))
+    local x=$((PAGE_X + $1)) y=$((PAGE_Y + $2))
     xdotool mousemove --window "$MAIN" "$x" "$y"
     sleep 0.2
     xdotool mousemove --window "$MAIN" $((x + 1)) "$y" click --repeat 2 --delay 60 1
@@ -45,7 +45,7 @@ page_double_click_on() {
     page_double_click "$x" "$y"
 }
 # wait_page_pixel NAME X Y TEST [TIMEOUT_S]: wait_pixel at a page point.
-wait_page_pixel() { wait_pixel "$1" $((MX + 15 + $2)) $((MY + 128 + $3)) "$4" "${5:-20}"; }
+wait_page_pixel() { wait_pixel "$1" $((MX + PAGE_X + $2)) $((MY + PAGE_Y + $3)) "$4" "${5:-20}"; }
 # The record button's caption lights while the page records.
 wait_recording() { wait_page_pixel recording 790 37 is_not_black "${1:-10}"; }
 # The in-place rename box, white over the list's first row.
@@ -81,7 +81,7 @@ click_event() { page_click 420 $((51 + 9 + 18 * $1)); }
 is_blue() { read -r r g b <<<"$1"; [ "$b" -gt 90 ] && [ "$r" -lt 80 ]; }
 # row_sum N: a checksum of row N of the macro list as the screen shows it.
 row_sum() {
-    import -window root -crop "298x18+$((MX + 15 + 27))+$((MY + 128 + 89 + 18 * $1))" rgb:- \
+    import -window root -crop "298x18+$((MX + PAGE_X + 27))+$((MY + PAGE_Y + 89 + 18 * $1))" rgb:- \
         2>/dev/null | md5sum | cut -d' ' -f1
 }
 # list_left MENU SUM: the menu has closed and the list's first row no longer shows SUM.
@@ -115,31 +115,12 @@ open_macro_page() {
     [ "${1:-}" = chinese ] || choose_english
     e2e_click "$MAIN" 478 103
     # The record button's caption colour shows on the page.
-    wait_pixel macro_page $((MX + 15 + 841)) $((MY + 128 + 37)) is_not_black 30
+    wait_pixel macro_page $((MX + PAGE_X + 841)) $((MY + PAGE_Y + 37)) is_not_black 30
 }
 
 # slot N: one slot of Macro.cfg as "id repeat count name events...", events
 # as press:KEY, release:KEY, pause:MS; "free" for an unused slot.
-slot() {
-    /usr/bin/python3 - "$dist/Macro.cfg" "$1" <<'PY'
-import struct, sys
-data = open(sys.argv[1], "rb").read()
-k = int(sys.argv[2])
-s = data[4104 * k:4104 * (k + 1)]
-size, tag, ident, _, repeat, count = struct.unpack_from("<6I", s, 0)
-if size < 108 and tag >> 16 != 0xE8E8:
-    print("free")
-    sys.exit()
-name = s[4024:4104].decode("utf-16-le").split("\0")[0]
-kinds = {0xC0: "press", 0xE0: "release", 0xA0: "pause"}
-events = []
-for w in struct.unpack_from("<%dI" % count, s, 24):
-    kind = kinds.get(w >> 24, "other")
-    value = w & 0xFFFFFF
-    events.append("%s:%s" % (kind, value if kind == "pause" else "%02X" % value))
-print("%08X %d %d %s %s" % (ident, repeat, count, name.replace(" ", "_"), " ".join(events)))
-PY
-}
+slot() { e2e_records slot "$dist/Macro.cfg" "$1"; }
 # The events of slot N with every pause written as pause:T.
 shape() { slot "$1" | cut -d' ' -f5- | sed -E 's/pause:[0-9]+/pause:T/g'; }
 
@@ -231,17 +212,10 @@ run_record() {
     local id
     id=$(slot 0 | cut -d' ' -f1)
     cp "$dist/Profile/Profile1.cfg" "$dist/Profile/Profile2.cfg"
-    /usr/bin/python3 - "$dist/Profile/Profile1.cfg" "$id" <<'PY'
-import struct, sys
-path, ident = sys.argv[1], int(sys.argv[2], 16)
-data = bytearray(open(path, "rb").read())
-button = 4 + 3 * 3144                         # the fourth record of the settings image
-struct.pack_into("<i", data, button, 6)       # macro
-struct.pack_into("<I", data, button + 4, ident)
-name = "Combo".encode("utf-16-le") + b"\0\0"
-data[button + 544:button + 544 + len(name)] = name
-open(path, "wb").write(bytes(data))
-PY
+    e2e_records settings "$dist/Profile/Profile1.cfg" '
+s.set_button(3, "type", 6)
+s.set_button(3, "macro_id", int(args[0], 16))
+s.set_text(3, "name", "Combo")' "$id"
     e2e_click "$MAIN" 475 621
     e2e_click "$MAIN" 378 621
     e2e_click "$MAIN" 880 611
@@ -355,7 +329,7 @@ run_editor() {
     e2e_shot repeat_zero_fixed
 
     # Rename in place: the new name is stored.
-    xdotool mousemove --window "$MAIN" $((15 + 120)) $((128 + 98))
+    xdotool mousemove --window "$MAIN" $((PAGE_X + 120)) $((PAGE_Y + 98))
     sleep 0.2
     xdotool click --repeat 2 --delay 80 1
     wait_rename_box
@@ -512,8 +486,8 @@ run_chinese() {
     # The hints are Chinese too.
     local x y
     read -r x y < <(e2e_point macro.modify_event)
-    xdotool mousemove --window "$MAIN" $((15 + x)) $((128 + y)) \
-        mousemove --window "$MAIN" $((16 + x)) $((128 + y))
+    xdotool mousemove --window "$MAIN" $((PAGE_X + x)) $((PAGE_Y + y)) \
+        mousemove --window "$MAIN" $((PAGE_X + 1 + x)) $((PAGE_Y + y))
     wait_hint_text "修改所选事件"
     page_click 176 59
     [ -n "$(find_menu 10 "")" ] || e2e_fail "no game menu"

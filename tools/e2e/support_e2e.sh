@@ -8,6 +8,10 @@
 # prefix's handler of http addresses, for the browser that fetches a new
 # driver.
 #
+# One script for the page's cases, longer than most: they share the update
+# server, the file dialogs' helpers and the page's setting, and each case
+# reads on from its helpers.
+#
 # Usage: support_e2e.sh CASE DIST_DIR ARTEFACT_DIR LAUNCH_RECORDER_EXE
 set -euo pipefail
 source "$(dirname "$0")/app_lib.sh"
@@ -185,20 +189,8 @@ wait_file() {
 magic() { printf '\x10\x02\x80\x80'; }
 
 # profile_variant SOURCE DEST PYTHON: DEST is SOURCE changed by the Python
-# lines, which see the bytes as `data` and the helpers button(i) (a record's
-# offset) and pack(fmt, offset, value).
-profile_variant() {
-    /usr/bin/python3 - "$1" "$2" "$3" <<'PY'
-import struct, sys
-data = bytearray(open(sys.argv[1], "rb").read())
-def button(i):
-    return 4 + 3144 * i
-def pack(fmt, offset, value):
-    struct.pack_into(fmt, data, offset, value)
-exec(sys.argv[3])
-open(sys.argv[2], "wb").write(bytes(data))
-PY
-}
+# lines, which see its settings as s (records.py's Settings).
+profile_variant() { e2e_records settings-copy "$1" "$2" "$3"; }
 # A profile of its own: the magic, then a pattern over every byte, with
 # button records the pages could have written (a Click, a combination, a
 # macro, an advanced action, Disable key, Copy, Scroll down), each text
@@ -208,9 +200,8 @@ own_profile() {
         >"$FILES/pattern.cfg"
     profile_variant "$FILES/pattern.cfg" "$1" '
 for i, t in enumerate([1, 5, 6, 19, 121, 65, 22]):
-    pack("<i", button(i), t)
-    pack("<H", button(i) + 20 + 518, 0)
-    pack("<H", button(i) + 544 + 518, 0)
+    s.set_button(i, "type", t)
+    s.end_texts(i)
 '
 }
 # settings_are FILE: an export of the current settings equals FILE.
@@ -237,11 +228,11 @@ run_import_magic() {
         profile_variant "$start" "$FILES/$name.cfg" "$change"
         import_file "$FILES/$name.cfg" "import_$name"
     done <<'CASES'
-type_3|pack("<i", button(2), 3)
-type_0|pack("<i", button(6), 0)
-name_unended|data[button(1) + 544:button(1) + 1064] = "n".encode("utf-16-le") * 260
-target_unended|data[button(3) + 20:button(3) + 540] = "t".encode("utf-16-le") * 260
-no_click|pack("<i", button(0), 4)
+type_3|s.set_button(2, "type", 3)
+type_0|s.set_button(6, "type", 0)
+name_unended|s.fill_text(1, "name", "n")
+target_unended|s.fill_text(3, "target", "t")
+no_click|s.set_button(0, "type", 4)
 CASES
     settings_are "$start" after_foreign
     # The same file whole and untouched is taken.
@@ -294,31 +285,24 @@ run_roundtrip() {
 run_slow_start() {
     language 02000000
     mkdir -p "$dist/Profile"
-    /usr/bin/python3 - "$dist/Profile/Profile1.cfg" <<'PY'
-import struct, sys
-data = bytearray(22124)
-struct.pack_into("<I", data, 0, 0x80800210)
+    rm -f "$dist/Profile/Profile1.cfg"
+    e2e_records settings "$dist/Profile/Profile1.cfg" '
 for i, (t, name) in enumerate([(1, "Click"), (4, "Middle"), (2, "Menu"), (8, "Forward"),
                                (16, "Back"), (11, "Scroll up"), (22, "Scroll down")]):
-    at = 4 + 3144 * i
-    struct.pack_into("<i", data, at, t)
-    raw = name.encode("utf-16-le")
-    data[at + 544:at + 544 + len(raw)] = raw
-for k, v in enumerate([1000, 1500, 2000]):
-    struct.pack_into("<i", data, 22012 + 4 * k, v)
-# lift-off, rate, colour, custom, switch, preset, mode, precision, speed,
-# brightness, frequency, wheel: seven lines a notch.
-for off, v in [(22076, 96), (22080, 1), (22084, 0xFF), (22088, 1), (22092, 1), (22096, 0),
-               (22100, 4), (22104, 0), (22108, 10), (22112, 5), (22116, 3), (22120, 7)]:
-    struct.pack_into("<i", data, off, v)
-open(sys.argv[1], "wb").write(bytes(data))
-PY
+    s.set_button(i, "type", t)
+    s.set_text(i, "name", name)
+s.set("dpi", [1000, 1500, 2000])
+# Seven lines a notch.
+for field, v in [("liftoff", 96), ("rate", 1), ("colour", 0xFF), ("custom", 1), ("switch", 1),
+                 ("preset", 0), ("mode", 4), ("precision", 0), ("speed", 10),
+                 ("brightness", 5), ("frequency", 3), ("wheel", 7)]:
+    s.set(field, v)'
     cp "$dist/Profile/Profile1.cfg" "$FILES/seven_lines.cfg"
     export K47_VIRTUAL_MOUSE_PRODUCT=6B01
     open_support
     export_file "$FILES/slow.cfg" export_slow
     local wheel
-    wheel=$(/usr/bin/python3 -c 'import struct, sys; print(struct.unpack_from("<i", open(sys.argv[1], "rb").read(), 22120)[0])' "$FILES/slow.cfg")
+    wheel=$(e2e_records get "$FILES/slow.cfg" wheel)
     [ "$wheel" = 7 ] || e2e_fail "the wheel setting is $wheel after the slow start, not 7"
     cmp "$FILES/seven_lines.cfg" "$FILES/slow.cfg" || e2e_fail "the slow start changed the settings"
     # The button page shows the seven lines.
@@ -353,9 +337,10 @@ run_restore() {
     # language, Chinese at the very start), and default records, not the
     # imported ones.
     local end=$(($(date +%s) + 30))
-    until list_saved && cmp -s <(tail -c +22013 "$FILES/defaults.cfg") \
-                               <(tail -c +22013 "$dist/Profile/Profile1.cfg") &&
-          ! cmp -s <(head -c 22012 "$FILES/mine.cfg") <(head -c 22012 "$dist/Profile/Profile1.cfg"); do
+    until list_saved && cmp -s <(e2e_records part "$FILES/defaults.cfg" after_buttons) \
+                               <(e2e_records part "$dist/Profile/Profile1.cfg" after_buttons) &&
+          ! cmp -s <(e2e_records part "$FILES/mine.cfg" buttons) \
+                   <(e2e_records part "$dist/Profile/Profile1.cfg" buttons); do
         if [ "$(date +%s)" -gt "$end" ]; then
             cp "$dist/Profile/Profile1.cfg" "$FILES/profile1_after.cfg" 2>/dev/null || true
             e2e_fail "profile 1 is not saved as the defaults (list $(config_info | cut -c1-16))"

@@ -7,6 +7,10 @@ Usage: generate_skins.py LAYOUT OUT_DIR BITMAP_DIR STAMP
 Pictures of kind "png" and "thumb" and those whose file names start with
 "skins/" go below OUT_DIR (the program's folder); the other bitmaps (the
 faces compiled into the resources) go to BITMAP_DIR.
+
+One file for the whole look, longer than most: every element type's drawing
+shares the palette, the fonts and the frame helpers, and reads best beside
+them.
 """
 import json
 import os
