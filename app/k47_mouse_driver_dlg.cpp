@@ -197,8 +197,6 @@ void CK47MouseDriverDlg::StartupTry()
 void CK47MouseDriverDlg::FinishStartup(bool found)
 {
     m_bStarting = false;
-    CMacroDlg* macros = m_pages.Get<CMacroDlg>(PageId::Macros);
-    macros->m_nListSelection = macros->FillMacroList(21);
     SelectProfileButton(CurrentProfileIndex() < 0 ? 0 : CurrentProfileIndex());
 
     g_pMainDlg = this;
@@ -217,6 +215,9 @@ void CK47MouseDriverDlg::FinishStartup(bool found)
     if (found || m_bOtherMode) {
         ::ShowWindow(m_hWnd, SW_SHOW);
         ::SetForegroundWindow(m_hWnd);
+        // The other pages come once the window is up; the statistics page
+        // first, as it counts.
+        m_pages.BuildRest({PageId::Statistics, PageId::Macros, PageId::Lighting, PageId::Support});
         return;
     }
     // The posted language has not been applied yet; the message is shown in
@@ -228,7 +229,7 @@ void CK47MouseDriverDlg::FinishStartup(bool found)
 void CK47MouseDriverDlg::Layout()
 {
     LoadPictureFile(SkinsPath(L"Background_Normal.bmp").c_str(), m_bmpNormal, &m_szBackdrop);
-    // The hover and pressed pictures only serve the bitmap buttons cutting their faces.
+    // The hover and pressed pictures only serve the buttons cutting their faces.
     CBitmap over;
     CBitmap down;
     LoadPictureFile(SkinsPath(L"Background_Over.bmp").c_str(), over, nullptr);
@@ -253,6 +254,12 @@ void CK47MouseDriverDlg::Layout()
         m_btnProfiles[i].SetCheckMode(true);
     }
     CreateRegionButton(m_btnApply, kApplyPoints.data(), 4);
+    // The region buttons cut their faces from the backdrop pictures too.
+    for (int i = 0; i < 5; ++i) {
+        m_tabs[i].SetPageBitmaps(m_bmpNormal, down, over, m_bmpNormal);
+        m_btnProfiles[i].SetPageBitmaps(m_bmpNormal, down, over, m_bmpNormal);
+    }
+    m_btnApply.SetPageBitmaps(m_bmpNormal, down, over, m_bmpNormal);
 
     m_fontHint.Attach(CreateHintFont());
 
@@ -265,13 +272,21 @@ void CK47MouseDriverDlg::Layout()
     m_pages.Add(PageId::Statistics, 3, true, false, std::make_unique<CStsDlg>());
     m_pages.SetTabs(m_tabs, 5);
     m_pages.SetServices(m_services);
-    m_pages.CreatePages(m_hWnd, kPageRect);
+    // What start-up gives a page that is created later.
+    m_pages.SetOnCreated([this](PageId id, CSkinPage& page) {
+        if (id == PageId::Macros) {
+            auto& macros = static_cast<CMacroDlg&>(page);
+            macros.m_nListSelection = macros.FillMacroList(21);
+        } else if (id == PageId::Support) {
+            static_cast<CSupportDlg&>(page).SetFirmwareVersionText(m_strFirmwareText);
+        }
+    });
+    m_pages.CreateFirstPage(m_hWnd, kPageRect, PageId::Buttons);
     ShowPage(0);
 }
 
 void CK47MouseDriverDlg::CreateRegionButton(CIrrButton& button, const POINT* points, int count)
 {
-    button.LoadBitmaps(IDB_MAIN_NORMAL, IDB_MAIN_DOWN, IDB_MAIN_OVER, IDB_MAIN_NORMAL);
     CRgn region(::CreatePolygonRgn(points, count, WINDING));
     button.CreateShaped(region, m_hWnd);
 }
@@ -642,6 +657,7 @@ void CK47MouseDriverDlg::ExitApplication()
           UINT_PTR(kSettleTimer)})
         ::KillTimer(m_hWnd, timer);
     m_services.deviceEvents->SetEventHandler(nullptr);
+    m_pages.StopBuilding();
     if (m_bTrayAdded)
         ::Shell_NotifyIconW(NIM_DELETE, &m_nid);
     m_bTrayAdded = false;
@@ -775,7 +791,7 @@ LRESULT CK47MouseDriverDlg::OnMouseRemoved()
 
 void CK47MouseDriverDlg::OnTimer(WPARAM id)
 {
-    if (m_end.OnTimer(m_hWnd, id))
+    if (m_end.OnTimer(m_hWnd, id) || m_pages.OnTimer(id))
         return;
     switch (id) {
     case kPresenceProbeTimer:
@@ -817,9 +833,9 @@ void CK47MouseDriverDlg::ReadFirmwareIntoSupportPage()
 {
     int version = 0;
     const bool answered = ReadFirmwareVersion(m_Link, version);
-    const std::wstring text = WideText(FirmwareVersionField(answered, version));
-    if (CSupportDlg* support = m_pages.Get<CSupportDlg>(PageId::Support))
-        support->SetFirmwareVersionText(text);
+    m_strFirmwareText = WideText(FirmwareVersionField(answered, version));
+    if (CSkinPage* support = m_pages.Created(PageId::Support))
+        static_cast<CSupportDlg*>(support)->SetFirmwareVersionText(m_strFirmwareText);
 }
 
 void CK47MouseDriverDlg::ReinstallHooks()
@@ -832,8 +848,7 @@ LRESULT CK47MouseDriverDlg::OnHookButton(WPARAM wp, LPARAM lp)
 {
     if (g_Settle.settling)
         return 1;
-    if (CSkinPage* statistics = m_pages.Page(PageId::Statistics))
-        statistics->PostMessage(WM_STATS_EVENT, wp, lp);
+    m_pages.PostToPage(PageId::Statistics, WM_STATS_EVENT, wp, lp);
     const PcAction action = DecidePcAction(static_cast<std::uint32_t>(wp));
     if (action.kind == PcAction::Kind::PlaySound)
         Need(m_services.shell).PlaySoundFile(action.path);
@@ -846,15 +861,14 @@ LRESULT CK47MouseDriverDlg::OnHookBounce(WPARAM wp)
 {
     if (g_Settle.settling)
         return 1;
-    if (CSkinPage* statistics = m_pages.Page(PageId::Statistics))
-        statistics->PostMessage(WM_STATS_BOUNCE, wp, 0);
+    m_pages.PostToPage(PageId::Statistics, WM_STATS_BOUNCE, wp, 0);
     return 1;
 }
 
 void CK47MouseDriverDlg::SaveStatisticsNow()
 {
-    if (CStsDlg* statistics = m_pages.Get<CStsDlg>(PageId::Statistics))
-        statistics->SaveStatisticsNow();
+    if (CSkinPage* statistics = m_pages.Created(PageId::Statistics))
+        static_cast<CStsDlg*>(statistics)->SaveStatisticsNow();
 }
 
 LRESULT CK47MouseDriverDlg::OnHookInput(WPARAM wp, LPARAM lp)

@@ -151,6 +151,8 @@ private:
     CIrrButton m_btnProfiles[5];
     CIrrButton m_btnApply;
     CPageHost m_pages;
+    // The firmware version text, kept for a support page created later.
+    std::wstring m_strFirmwareText;
     CUSBDriver m_Link;
     CMutex m_TransferMutex;
     CFont m_fontHint;
