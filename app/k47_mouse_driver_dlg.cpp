@@ -206,7 +206,6 @@ void CK47MouseDriverDlg::FinishStartup(bool found)
                      kLanguagePictureRect.bottom - kLanguagePictureRect.top, TRUE);
     PostMessage(WM_SELECT_LANGUAGE, kApplyOnInitWParam, ReadLanguageIndex());
 
-    ReadFirmwareIntoSupportPage();
     RefreshPages();
 
     if (const std::uint32_t interval = m_services.deviceEvents->PollIntervalMs())
@@ -215,11 +214,16 @@ void CK47MouseDriverDlg::FinishStartup(bool found)
     if (found || m_bOtherMode) {
         ::ShowWindow(m_hWnd, SW_SHOW);
         ::SetForegroundWindow(m_hWnd);
+        // The window is drawn before the firmware query holds the thread for
+        // its pause; nothing reaches the mouse between the two.
+        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        ReadFirmwareIntoSupportPage();
         // The other pages come once the window is up; the statistics page
         // first, as it counts.
         m_pages.BuildRest({PageId::Statistics, PageId::Macros, PageId::Lighting, PageId::Support});
         return;
     }
+    ReadFirmwareIntoSupportPage();
     // The posted language has not been applied yet; the message is shown in
     // the saved language all the same.
     SendMessage(WM_SELECT_LANGUAGE, kApplyOnInitWParam, ReadLanguageIndex());

@@ -221,7 +221,8 @@ void CIrrButton::DrawItem(const DRAWITEMSTRUCT& dis)
     // so the faces keep no caption of an earlier draw.
     HDC dc = dis.hDC;
     CMemDC off(dc);
-    CBitmap canvas(::CreateCompatibleBitmap(dc, w, h));
+    void* bits = nullptr;
+    CBitmap canvas(CreateTopDownDib(dc, w, h, &bits));
     CSelectObject selCanvas(off, canvas);
     if (face) {
         CMemDC mem(dc);
