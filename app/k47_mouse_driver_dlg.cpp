@@ -112,9 +112,10 @@ BOOL CK47MouseDriverDlg::OnInitDialog()
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hSmallIcon));
 
+    m_bStarting = true;
     // The mouse may still be starting: a first look now, a second one from a
     // timer (the pauses would hold up this thread).
-    const bool present = ProbePresence();
+    m_bPresentAtStart = ProbePresence();
 
     SetWindowText(kTitle);
     if (m_services.applyPointerSettings)
@@ -127,6 +128,33 @@ BOOL CK47MouseDriverDlg::OnInitDialog()
                            result.wasMissing ? 1 : 0);
     });
     Layout();
+    // The rest of the start-up follows in steps of its own, in the same
+    // order, so that the window answers its messages in between.
+    PostMessage(kWmStartupStep, kStepFirstPage);
+    return TRUE;
+}
+
+void CK47MouseDriverDlg::StartupStep(WPARAM step)
+{
+    if (m_bClosing)
+        return;
+    switch (step) {
+    case kStepFirstPage:
+        m_pages.CreateFirstPage(m_hWnd, kPageRect, PageId::Buttons);
+        ShowPage(0);
+        PostMessage(kWmStartupStep, kStepLink);
+        return;
+    case kStepLink:
+        break;
+    case kStepFirstTry:
+        StartupTry();
+        return;
+    case kStepFirmware:
+        ReadFirmwareIntoSupportPage();
+        return;
+    default:
+        return;
+    }
     AddTrayIcon();
     InitProfileList(*this);
     MarkFirstRun();
@@ -151,13 +179,11 @@ BOOL CK47MouseDriverDlg::OnInitDialog()
 
     // The further tries to open the link run from a timer: the hooks are in
     // place and must not wait for them.
-    m_bStarting = true;
     m_nStartupTries = 0;
-    if (present)
-        StartupTry();
+    if (m_bPresentAtStart)
+        PostMessage(kWmStartupStep, kStepFirstTry);
     else
         ::SetTimer(m_hWnd, kPresenceProbeTimer, kPresenceProbeMs, nullptr);
-    return TRUE;
 }
 
 bool CK47MouseDriverDlg::ProbePresence()
@@ -217,7 +243,7 @@ void CK47MouseDriverDlg::FinishStartup(bool found)
         // The window is drawn before the firmware query holds the thread for
         // its pause; nothing reaches the mouse between the two.
         ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        ReadFirmwareIntoSupportPage();
+        PostMessage(kWmStartupStep, kStepFirmware);
         // The other pages come once the window is up; the statistics page
         // first, as it counts.
         m_pages.BuildRest({PageId::Statistics, PageId::Macros, PageId::Lighting, PageId::Support});
@@ -285,8 +311,6 @@ void CK47MouseDriverDlg::Layout()
             static_cast<CSupportDlg&>(page).SetFirmwareVersionText(m_strFirmwareText);
         }
     });
-    m_pages.CreateFirstPage(m_hWnd, kPageRect, PageId::Buttons);
-    ShowPage(0);
 }
 
 void CK47MouseDriverDlg::CreateRegionButton(CIrrButton& button, const POINT* points, int count)
@@ -435,6 +459,9 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
             SaveStatisticsNow();
             FinishMacroSaves();
         }
+        return 0;
+    case kWmStartupStep:
+        StartupStep(wp);
         return 0;
     case WM_MACRO_SAVED:
         ReportMacroSave(MacroFilePath(), SaveResult{std::int32_t(wp), lp != 0});

@@ -129,6 +129,10 @@ private:
     void RunMessage(CInfoDlg& dlg, HWND owner);
     // The mouse is gone for good: one message, nothing saved, then the end.
     void AnnounceMouseLost();
+    // The start-up after the layout, one step a posted message.
+    static constexpr UINT kWmStartupStep = WM_APP + 1;
+    enum StartupStepId : WPARAM { kStepFirstPage = 1, kStepLink, kStepFirstTry, kStepFirmware };
+    void StartupStep(WPARAM step);
     bool ProbePresence();
     void PresenceProbeDue();
     void StartupTry();
@@ -164,6 +168,7 @@ private:
     bool m_bStarting = false;
     int m_nStartupTries = 0;
     int m_nPresenceProbes = 0;
+    bool m_bPresentAtStart = false;
     std::uint32_t m_nArrivalRetries = 0;
     // A product 0x6B01 device was present at start.
     bool m_bOtherMode = false;

@@ -45,7 +45,7 @@ minimal=$build/tools/bench/k47_bench_window.exe
 for file in "$dist/K47MouseDriver.exe" "$probe" "$minimal"; do
     [ -f "$file" ] || e2e_fail "$file is not built"
 done
-for tool in wine Xvfb xdotool import convert; do
+for tool in wine Xvfb xdotool xev import convert; do
     command -v "$tool" >/dev/null || e2e_fail "$tool is not installed"
 done
 
@@ -72,15 +72,23 @@ export K47_VIRTUAL_MOUSE
 export K47_VIRTUAL_MOUSE_RECONNECT_MS=1000
 
 PROBE_PID=
+KEEPER_PID=
 cleanup() {
-    if [ -n "$PROBE_PID" ] && kill -0 "$PROBE_PID" 2>/dev/null; then
-        kill "$PROBE_PID" 2>/dev/null || true
-        wait "$PROBE_PID" 2>/dev/null || true
-    fi
+    for pid in "$PROBE_PID" "$KEEPER_PID"; do
+        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
     e2e_cleanup
 }
 trap cleanup EXIT
 e2e_start_xvfb
+# An X client for the whole run: when the cold starts end every Wine process,
+# the X server would otherwise reset with its last client gone and refuse the
+# next program's connection while it does.
+xev -root >/dev/null 2>&1 &
+KEEPER_PID=$!
 "$run" reg delete 'HKLM\Software\ORVEK\K47' /f >/dev/null 2>&1 || true
 
 now_ms() { date +%s%3N; }
@@ -101,6 +109,8 @@ longest() {
 start_probe() {
     PROBE_LOG=$art/$1.probe
     PROBE_STOP=$art/$1.stop
+    # A round before left its log and stop file.
+    rm -f "$PROBE_LOG" "$PROBE_STOP"
     "$run" "$probe" "$2" "$(windows_path "$PROBE_LOG")" "$(windows_path "$PROBE_STOP")" 300 \
         >"$art/$1.probe.out" 2>&1 &
     PROBE_PID=$!
@@ -190,11 +200,20 @@ launch() {
     fi
     READY_AT=$(now_ms)
 }
-# end_program EXE: ends the program started last and the process running EXE.
+# end_program EXE: ends the program started last and the process running EXE,
+# and waits until that process is gone, so that no window of it is left for
+# the next start's probe to find.
 end_program() {
     WINE_PID=$E2E_APP_PID
     find_wine_pid "$1" || true
     kill "$E2E_APP_PID" "$WINE_PID" 2>/dev/null || true
+    local tries=0
+    while kill -0 "$WINE_PID" 2>/dev/null; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 200 ] || kill -9 "$WINE_PID" 2>/dev/null || true
+        [ "$tries" -lt 400 ] || e2e_fail "the process running $1 does not end"
+        sleep 0.05
+    done
     wait "$E2E_APP_PID" 2>/dev/null || true
     E2E_APP_PID=
 }
