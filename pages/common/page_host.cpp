@@ -56,8 +56,13 @@ CSkinPage* CPageHost::CreatePage(PageId id)
     PageRow* row = RowOf(id);
     if (!row || !row->page)
         return nullptr;
+    // A dialog made now gives the keyboard focus to its first control: the
+    // window the user is typing into keeps it.
+    const HWND focus = ::GetFocus();
     if (!CreateRow(*row))
         return Created(id);
+    if (::GetFocus() != focus && focus && ::IsWindow(focus))
+        ::SetFocus(focus);
     // What the page would have had, had it been there from the start.
     row->page->RefreshFromSettings();
     if (m_onCreated)

@@ -146,7 +146,9 @@ void CLedSetDlg::FillColourBoxes()
 
 void CLedSetDlg::RedrawControls()
 {
-    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    // Each window paints at its own WM_PAINT, not all of them inside the
+    // click that shows the page.
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void CLedSetDlg::ShowColour(std::uint32_t colour)
