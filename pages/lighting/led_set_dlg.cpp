@@ -146,9 +146,7 @@ void CLedSetDlg::FillColourBoxes()
 
 void CLedSetDlg::RedrawControls()
 {
-    // Each window paints at its own WM_PAINT, not all of them inside the
-    // click that shows the page.
-    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void CLedSetDlg::ShowColour(std::uint32_t colour)
