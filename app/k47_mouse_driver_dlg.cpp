@@ -105,9 +105,10 @@ BOOL CK47MouseDriverDlg::OnInitDialog()
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon.Get()));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_smallIcon.Get()));
 
+    m_bStarting = true;
     // The mouse may still be starting: a first look now, a second one from a
     // timer (the pauses would hold up this thread).
-    const bool present = ProbePresence();
+    m_bPresentAtStart = ProbePresence();
 
     SetWindowText(kMainWindowTitle);
     if (m_services.applyPointerSettings)
@@ -120,6 +121,33 @@ BOOL CK47MouseDriverDlg::OnInitDialog()
                            result.wasMissing ? 1 : 0);
     });
     Layout();
+    // The rest of the start-up follows in steps of its own, in the same
+    // order, so that the window answers its messages in between.
+    PostMessage(kWmStartupStep, kStepFirstPage);
+    return TRUE;
+}
+
+void CK47MouseDriverDlg::StartupStep(WPARAM step)
+{
+    if (m_bClosing)
+        return;
+    switch (step) {
+    case kStepFirstPage:
+        m_pages.CreateFirstPage(m_hWnd, kPageRect, PageId::Buttons);
+        ShowPage(0);
+        PostMessage(kWmStartupStep, kStepLink);
+        return;
+    case kStepLink:
+        break;
+    case kStepFirstTry:
+        StartupTry();
+        return;
+    case kStepFirmware:
+        ReadFirmwareIntoSupportPage();
+        return;
+    default:
+        return;
+    }
     AddTrayIcon();
     InitProfileList(*this);
     MarkFirstRun();
@@ -143,13 +171,11 @@ BOOL CK47MouseDriverDlg::OnInitDialog()
 
     // The further tries to open the link run from a timer: the hooks are in
     // place and must not wait for them.
-    m_bStarting = true;
     m_nStartupTries = 0;
-    if (present)
-        StartupTry();
+    if (m_bPresentAtStart)
+        PostMessage(kWmStartupStep, kStepFirstTry);
     else
         ::SetTimer(m_hWnd, kPresenceProbeTimer, kPresenceProbeMs, nullptr);
-    return TRUE;
 }
 
 bool CK47MouseDriverDlg::ProbePresence()
@@ -189,8 +215,6 @@ void CK47MouseDriverDlg::StartupTry()
 void CK47MouseDriverDlg::FinishStartup(bool found)
 {
     m_bStarting = false;
-    CMacroDlg* macros = m_pages.Get<CMacroDlg>(PageId::Macros);
-    macros->m_nListSelection = macros->FillMacroList(21);
     SelectProfileButton(CurrentProfileIndex() < 0 ? 0 : CurrentProfileIndex());
 
     g_pMainDlg = this;
@@ -200,7 +224,6 @@ void CK47MouseDriverDlg::FinishStartup(bool found)
                      kLanguagePictureRect.bottom - kLanguagePictureRect.top, TRUE);
     PostMessage(WM_SELECT_LANGUAGE, kApplyOnInitWParam, ReadLanguageIndex());
 
-    ReadFirmwareIntoSupportPage();
     RefreshPages();
 
     if (const std::uint32_t interval = m_services.deviceEvents->PollIntervalMs())
@@ -209,8 +232,16 @@ void CK47MouseDriverDlg::FinishStartup(bool found)
     if (found || m_bOtherMode) {
         ::ShowWindow(m_hWnd, SW_SHOW);
         ::SetForegroundWindow(m_hWnd);
+        // The window is drawn before the firmware query holds the thread for
+        // its pause; nothing reaches the mouse between the two.
+        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        PostMessage(kWmStartupStep, kStepFirmware);
+        // The other pages come once the window is up; the statistics page
+        // first, as it counts.
+        m_pages.BuildRest({PageId::Statistics, PageId::Macros, PageId::Lighting, PageId::Support});
         return;
     }
+    ReadFirmwareIntoSupportPage();
     // The posted language has not been applied yet; the message is shown in
     // the saved language all the same.
     SendMessage(WM_SELECT_LANGUAGE, kApplyOnInitWParam, ReadLanguageIndex());
@@ -220,7 +251,7 @@ void CK47MouseDriverDlg::FinishStartup(bool found)
 void CK47MouseDriverDlg::Layout()
 {
     LoadPictureFile(SkinsPath(L"Background_Normal.bmp").c_str(), m_bmpNormal, &m_szBackdrop);
-    // The hover and pressed pictures only serve the bitmap buttons cutting their faces.
+    // The hover and pressed pictures only serve the buttons cutting their faces.
     CBitmap over;
     CBitmap down;
     LoadPictureFile(SkinsPath(L"Background_Over.bmp").c_str(), over, nullptr);
@@ -242,6 +273,12 @@ void CK47MouseDriverDlg::Layout()
         m_btnProfiles[i].SetCheckMode(true);
     }
     CreateRegionButton(m_btnApply, kApplyPoints.data(), 4);
+    // The region buttons cut their faces from the backdrop pictures too.
+    for (int i = 0; i < 5; ++i) {
+        m_tabs[i].SetPageBitmaps(m_bmpNormal, down, over, m_bmpNormal);
+        m_btnProfiles[i].SetPageBitmaps(m_bmpNormal, down, over, m_bmpNormal);
+    }
+    m_btnApply.SetPageBitmaps(m_bmpNormal, down, over, m_bmpNormal);
 
     m_fontHint.Attach(CreateHintFont());
 
@@ -254,13 +291,19 @@ void CK47MouseDriverDlg::Layout()
     m_pages.Add(PageId::Statistics, 3, true, false, std::make_unique<CStsDlg>());
     m_pages.SetTabs(m_tabs, 5);
     m_pages.SetServices(m_services);
-    m_pages.CreatePages(m_hWnd, kPageRect);
-    ShowPage(0);
+    // What start-up gives a page that is created later.
+    m_pages.SetOnCreated([this](PageId id, CSkinPage& page) {
+        if (id == PageId::Macros) {
+            auto& macros = static_cast<CMacroDlg&>(page);
+            macros.m_nListSelection = macros.FillMacroList(21);
+        } else if (id == PageId::Support) {
+            static_cast<CSupportDlg&>(page).SetFirmwareVersionText(m_strFirmwareText);
+        }
+    });
 }
 
 void CK47MouseDriverDlg::CreateRegionButton(CIrrButton& button, const POINT* points, int count)
 {
-    button.LoadBitmaps(IDB_MAIN_NORMAL, IDB_MAIN_DOWN, IDB_MAIN_OVER, IDB_MAIN_NORMAL);
     CRgn region(::CreatePolygonRgn(points, count, WINDING));
     button.CreateShaped(region, m_hWnd);
 }
@@ -405,6 +448,9 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
             SaveStatisticsNow();
             FinishMacroSaves();
         }
+        return 0;
+    case kWmStartupStep:
+        StartupStep(wp);
         return 0;
     case WM_MACRO_SAVED:
         ReportMacroSave(MacroFilePath(), SaveResult{std::int32_t(wp), lp != 0});
@@ -625,6 +671,7 @@ void CK47MouseDriverDlg::ExitApplication()
           UINT_PTR(kSettleTimer)})
         ::KillTimer(m_hWnd, timer);
     m_services.deviceEvents->SetEventHandler(nullptr);
+    m_pages.StopBuilding();
     if (m_bTrayAdded)
         ::Shell_NotifyIconW(NIM_DELETE, &m_nid);
     m_bTrayAdded = false;
@@ -757,7 +804,7 @@ LRESULT CK47MouseDriverDlg::OnMouseRemoved()
 
 void CK47MouseDriverDlg::OnTimer(WPARAM id)
 {
-    if (m_end.OnTimer(m_hWnd, id))
+    if (m_end.OnTimer(m_hWnd, id) || m_pages.OnTimer(id))
         return;
     switch (id) {
     case kPresenceProbeTimer:
@@ -799,9 +846,9 @@ void CK47MouseDriverDlg::ReadFirmwareIntoSupportPage()
 {
     int version = 0;
     const bool answered = ReadFirmwareVersion(m_Link, version);
-    const std::wstring text = WideText(FirmwareVersionField(answered, version));
-    if (CSupportDlg* support = m_pages.Get<CSupportDlg>(PageId::Support))
-        support->SetFirmwareVersionText(text);
+    m_strFirmwareText = WideText(FirmwareVersionField(answered, version));
+    if (CSkinPage* support = m_pages.Created(PageId::Support))
+        static_cast<CSupportDlg*>(support)->SetFirmwareVersionText(m_strFirmwareText);
 }
 
 void CK47MouseDriverDlg::ReinstallHooks()
@@ -814,8 +861,7 @@ LRESULT CK47MouseDriverDlg::OnHookButton(WPARAM wp, LPARAM lp)
 {
     if (g_Settle.settling)
         return 1;
-    if (CSkinPage* statistics = m_pages.Page(PageId::Statistics))
-        statistics->PostMessage(WM_STATS_EVENT, wp, lp);
+    m_pages.PostToPage(PageId::Statistics, WM_STATS_EVENT, wp, lp);
     const PcAction action = DecidePcAction(static_cast<std::uint32_t>(wp));
     if (action.kind == PcAction::Kind::PlaySound)
         Need(m_services.shell).PlaySoundFile(action.path);
@@ -828,15 +874,14 @@ LRESULT CK47MouseDriverDlg::OnHookBounce(WPARAM wp)
 {
     if (g_Settle.settling)
         return 1;
-    if (CSkinPage* statistics = m_pages.Page(PageId::Statistics))
-        statistics->PostMessage(WM_STATS_BOUNCE, wp, 0);
+    m_pages.PostToPage(PageId::Statistics, WM_STATS_BOUNCE, wp, 0);
     return 1;
 }
 
 void CK47MouseDriverDlg::SaveStatisticsNow()
 {
-    if (CStsDlg* statistics = m_pages.Get<CStsDlg>(PageId::Statistics))
-        statistics->SaveStatisticsNow();
+    if (CSkinPage* statistics = m_pages.Created(PageId::Statistics))
+        static_cast<CStsDlg*>(statistics)->SaveStatisticsNow();
 }
 
 LRESULT CK47MouseDriverDlg::OnHookInput(WPARAM wp, LPARAM lp)

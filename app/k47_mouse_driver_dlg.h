@@ -130,6 +130,10 @@ private:
     void RunMessage(CInfoDlg& dlg, HWND owner);
     // The mouse is gone for good: one message, nothing saved, then the end.
     void AnnounceMouseLost();
+    // The start-up after the layout, one step a posted message.
+    static constexpr UINT kWmStartupStep = WM_APP + 1;
+    enum StartupStepId : WPARAM { kStepFirstPage = 1, kStepLink, kStepFirstTry, kStepFirmware };
+    void StartupStep(WPARAM step);
     bool ProbePresence();
     void PresenceProbeDue();
     void StartupTry();
@@ -153,6 +157,8 @@ private:
     CIrrButton m_btnProfiles[5];
     CIrrButton m_btnApply;
     CPageHost m_pages;
+    // The firmware version text, kept for a support page created later.
+    std::wstring m_strFirmwareText;
     CUSBDriver m_Link;
     CMutex m_TransferMutex;
     CFont m_fontHint;
@@ -164,6 +170,7 @@ private:
     bool m_bStarting = false;
     int m_nStartupTries = 0;
     int m_nPresenceProbes = 0;
+    bool m_bPresentAtStart = false;
     std::uint32_t m_nArrivalRetries = 0;
     // A product 0x6B01 device was present at start.
     bool m_bOtherMode = false;

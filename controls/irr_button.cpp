@@ -13,12 +13,50 @@ namespace k47 {
 
 CIrrButton::~CIrrButton() = default;
 
+namespace {
+
+constexpr int FaceIndex(ButtonFace face)
+{
+    return face == ButtonFace::Pressed    ? 1
+           : face == ButtonFace::Hover    ? 2
+           : face == ButtonFace::Disabled ? 3
+                                          : 0;
+}
+
+HBITMAP Handle(const SharedBitmap& picture)
+{
+    return picture ? HBITMAP(*picture) : nullptr;
+}
+
+} // namespace
+
 void CIrrButton::LoadBitmaps(UINT normal, UINT pressed, UINT hover, UINT disabled)
 {
-    m_bmpNormal = LoadSharedBitmap(normal);
-    m_bmpPressed = LoadSharedBitmap(pressed);
-    m_bmpHover = LoadSharedBitmap(hover);
-    m_bmpDisabled = LoadSharedBitmap(disabled);
+    // Buttons that name the same resources share one load while they cut.
+    const UINT ids[4] = {normal, pressed, hover, disabled};
+    for (int i = 0; i < 4; ++i) {
+        m_pending[i] = LoadSharedBitmap(ids[i]);
+        m_bmpFaces[i].DeleteObject();
+    }
+    if (m_hWnd) {
+        SetPageBitmaps(Handle(m_pending[0]), Handle(m_pending[1]), Handle(m_pending[2]),
+                       Handle(m_pending[3]));
+    }
+}
+
+void CIrrButton::SetPageBitmaps(HBITMAP normal, HBITMAP pressed, HBITMAP hover, HBITMAP disabled)
+{
+    const HBITMAP sources[4] = {normal, pressed, hover, disabled};
+    const int w = m_rcRegionBox.right - m_rcRegionBox.left;
+    const int h = m_rcRegionBox.bottom - m_rcRegionBox.top;
+    CClientDC dc(m_hWnd);
+    for (int i = 0; i < 4; ++i) {
+        m_bmpFaces[i].DeleteObject();
+        if (sources[i] && w > 0 && h > 0)
+            m_bmpFaces[i].Attach(
+                CopyBitmapPart(dc, sources[i], m_rcRegionBox.left, m_rcRegionBox.top, w, h));
+        m_pending[i].reset();
+    }
 }
 
 bool CIrrButton::CreateShaped(HRGN region, HWND parent)
@@ -39,6 +77,9 @@ bool CIrrButton::CreateShaped(HRGN region, HWND parent)
     ::CombineRgn(shape, m_rgn, nullptr, RGN_COPY);
     if (::SetWindowRgn(m_hWnd, shape, TRUE))
         shape.Detach();
+    if (m_pending[0] || m_pending[1] || m_pending[2] || m_pending[3])
+        SetPageBitmaps(Handle(m_pending[0]), Handle(m_pending[1]), Handle(m_pending[2]),
+                       Handle(m_pending[3]));
     return true;
 }
 
@@ -66,14 +107,7 @@ void CIrrButton::SetCheck(BYTE mark)
 
 HBITMAP CIrrButton::FaceBitmap(ButtonFace face) const
 {
-    const SharedBitmap* picture = &m_bmpNormal;
-    if (face == ButtonFace::Pressed)
-        picture = &m_bmpPressed;
-    else if (face == ButtonFace::Hover)
-        picture = &m_bmpHover;
-    else if (face == ButtonFace::Disabled)
-        picture = &m_bmpDisabled;
-    return *picture ? (*picture)->Get() : nullptr;
+    return m_bmpFaces[FaceIndex(face)];
 }
 
 bool CIrrButton::PreTranslateMessage(MSG& msg)
@@ -195,15 +229,16 @@ void CIrrButton::DrawItem(const DRAWITEMSTRUCT& dis)
         colour = m_crHoverCaption;
 
     // The face and its caption are composed off-screen in window coordinates,
-    // so the shared pictures keep no caption of an earlier draw.
+    // so the faces keep no caption of an earlier draw.
     HDC dc = dis.hDC;
     CMemDC off(dc);
-    CBitmap canvas(::CreateCompatibleBitmap(dc, w, h));
+    void* bits = nullptr;
+    CBitmap canvas(CreateTopDownDib(dc, w, h, &bits));
     CSelectObject selCanvas(off, canvas);
     if (face) {
         CMemDC mem(dc);
         CSelectObject sel(mem, face);
-        ::BitBlt(off, 0, 0, w, h, mem, m_rcRegionBox.left, m_rcRegionBox.top, SRCCOPY);
+        ::BitBlt(off, 0, 0, w, h, mem, 0, 0, SRCCOPY);
     }
     if (!caption.empty()) {
         ::SetBkMode(off, TRANSPARENT);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // A button shaped by a region (slanted tabs and shaped buttons). Its faces
-// are whole-window bitmap resources of which it shows the part under its
-// region, so several buttons can share the same four resources.
+// are cut out of whole-window pictures under its region box, like the other
+// buttons cut theirs, so no button holds a picture of the whole window.
 
 #include "controls/button_tooltip.h"
 #include "controls/model/button_face.h"
@@ -18,10 +18,13 @@ public:
     CIrrButton() = default;
     ~CIrrButton() override;
 
-    // Lets go of the previous pictures and takes four bitmap resources,
-    // shared with every button that names the same ones; a missing resource
-    // leaves that picture empty.
+    // Lets go of the previous pictures and takes four whole-window bitmap
+    // resources, cut to the region box once the button has one (at
+    // CreateShaped); a missing resource leaves that picture empty.
     void LoadBitmaps(UINT normal, UINT pressed, UINT hover, UINT disabled);
+    // Cuts the four faces out of whole-window pictures under the region box
+    // of the created button; a null picture leaves that face empty.
+    void SetPageBitmaps(HBITMAP normal, HBITMAP pressed, HBITMAP hover, HBITMAP disabled);
     // Creates the button over a region given in the parent's client
     // coordinates; the caller keeps its region.
     bool CreateShaped(HRGN region, HWND parent);
@@ -32,7 +35,7 @@ public:
     bool IsHover() const { return m_bHover; }
     // Sets the hover look (the pointer's own moves set it too) and redraws.
     void SetHover(bool hover);
-    // The picture a face is drawn from; null when its resource is missing.
+    // The face, the size of the region box; null when its picture is missing.
     HBITMAP FaceBitmap(ButtonFace face) const;
 
     bool PreTranslateMessage(MSG& msg) override;
@@ -69,11 +72,11 @@ private:
     BOOL m_bHover = FALSE;
     BOOL m_bCaptured = FALSE;
     bool m_bLeaveHeard = false;
-    // Whole-window pictures, only read: the caption goes on a copy.
-    SharedBitmap m_bmpNormal;
-    SharedBitmap m_bmpPressed;
-    SharedBitmap m_bmpHover;
-    SharedBitmap m_bmpDisabled;
+    // Resources asked for before the button had its region box, held until cut.
+    SharedBitmap m_pending[4];
+    // Normal, pressed, hover, disabled, each the size of the region box; the
+    // caption goes on a copy.
+    CBitmap m_bmpFaces[4];
     CRgn m_rgn;
 };
 

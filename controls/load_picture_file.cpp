@@ -64,6 +64,24 @@ HBITMAP CopyAs24Bit(HBITMAP source)
     return copy;
 }
 
+// A 24-bit bitmap file straight into a DIB section of its own depth: the
+// same pixels the decoder and the copy give, at a fraction of the time (the
+// page pictures are loaded while the window waits to show); null otherwise.
+HBITMAP Load24BitBitmapFile(const wchar_t* path)
+{
+    BYTE head[30] = {};
+    {
+        CFile file;
+        if (!file.Open(path, CFile::modeRead) || file.Read(head, sizeof head) != sizeof head)
+            return nullptr;
+    }
+    const WORD bits = static_cast<WORD>(head[28] | head[29] << 8);
+    if (head[0] != 'B' || head[1] != 'M' || bits != 24)
+        return nullptr;
+    return static_cast<HBITMAP>(
+        ::LoadImageW(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+}
+
 } // namespace
 
 bool LoadPictureFile(const wchar_t* path, CBitmap& bitmap, SIZE* size)
@@ -71,6 +89,12 @@ bool LoadPictureFile(const wchar_t* path, CBitmap& bitmap, SIZE* size)
     bitmap.DeleteObject();
     if (size)
         *size = SIZE{0, 0};
+    if (HBITMAP direct = Load24BitBitmapFile(path)) {
+        bitmap.Attach(direct);
+        if (size)
+            *size = BitmapSize(direct);
+        return true;
+    }
     WORD bits = 0;
     IStream* stream = StreamOverFile(path, bits);
     if (!stream)

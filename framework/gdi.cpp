@@ -34,7 +34,10 @@ HBITMAP CopyBitmapPart(HDC dc, HBITMAP source, int x, int y, int width, int heig
 {
     if (!source || width <= 0 || height <= 0)
         return nullptr;
-    HBITMAP copy = ::CreateCompatibleBitmap(dc, width, height);
+    // A DIB section, not a bitmap compatible with dc: under Wine the latter
+    // costs a trip to the display driver, and pages cut hundreds of faces.
+    void* bits = nullptr;
+    HBITMAP copy = CreateTopDownDib(dc, width, height, &bits);
     if (!copy)
         return nullptr;
     CMemDC from(dc);

@@ -92,6 +92,10 @@ private:
     HDC m_dc;
 };
 
+// A 32-bit top-down DIB section of width x height compatible with dc; bits
+// receives its first pixel row. Null (and bits null) on failure.
+HBITMAP CreateTopDownDib(HDC dc, int width, int height, void** bits);
+
 // Drawing off-screen: a canvas of width x height compatible with the target,
 // put on the target at (0, 0) when the object goes, so a window never shows
 // a frame half drawn.
@@ -99,7 +103,7 @@ class COffscreenDC {
 public:
     COffscreenDC(HDC target, int width, int height)
         : m_target(target), m_nWidth(width), m_nHeight(height), m_dc(target),
-          m_canvas(::CreateCompatibleBitmap(target, width, height)), m_keep(m_dc, m_canvas)
+          m_canvas(CreateCanvas(target, width, height)), m_keep(m_dc, m_canvas)
     {
     }
     ~COffscreenDC() { ::BitBlt(m_target, 0, 0, m_nWidth, m_nHeight, m_dc, 0, 0, SRCCOPY); }
@@ -108,6 +112,12 @@ public:
     operator HDC() const { return m_dc; }
 
 private:
+    static HBITMAP CreateCanvas(HDC target, int width, int height)
+    {
+        void* bits = nullptr;
+        return CreateTopDownDib(target, width, height, &bits);
+    }
+
     HDC m_target;
     int m_nWidth;
     int m_nHeight;
@@ -155,13 +165,9 @@ private:
 // face leaves the choice to the platform.
 HFONT CreateSkinFont(int height, int weight, const wchar_t* face = L"MS Shell Dlg");
 
-// A copy of the (x, y, width, height) part of a bitmap as a new bitmap
-// compatible with dc; null when source is null.
+// A copy of the (x, y, width, height) part of a bitmap as a new 32-bit
+// bitmap; null when source is null.
 HBITMAP CopyBitmapPart(HDC dc, HBITMAP source, int x, int y, int width, int height);
-
-// A 32-bit top-down DIB section of width x height compatible with dc; bits
-// receives its first pixel row. Null (and bits null) on failure.
-HBITMAP CreateTopDownDib(HDC dc, int width, int height, void** bits);
 
 // Paints a bitmap at (x, y) in its own size.
 void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y);

@@ -16,13 +16,10 @@
 #define IDB_INFO_QUESTION_OVER 140
 #define IDB_INFO_OVER 141
 
-// The main window: its template, the application icon and the whole-window
-// faces of its region buttons (normal, hover, pressed).
+// The main window: its template and the application icon. Its region buttons
+// cut their faces from the backdrop pictures of the skins folder.
 #define IDD_K47MOUSEDRIVER_DIALOG 102
 #define IDR_MAINFRAME 128
-#define IDB_MAIN_NORMAL 129
-#define IDB_MAIN_OVER 130
-#define IDB_MAIN_DOWN 131
 #define IDC_LANGUAGE_PICTURE 1001
 
 // The five pages, empty child templates.

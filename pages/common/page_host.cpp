@@ -18,12 +18,106 @@ void CPageHost::SetTabs(CIrrButton* tabs, int count)
     m_nTabs = count;
 }
 
+namespace {
+
+// A page that never comes keeps no more than this many messages.
+constexpr std::size_t kKeptMessagesMax = 4096;
+// The pause between two pages built after the first.
+constexpr UINT kBuildPeriodMs = 10;
+
+} // namespace
+
 void CPageHost::CreatePages(HWND parent, const RECT& rect)
 {
-    for (PageRow& row : m_rows) {
-        row.page->SetServices(m_pServices);
-        row.page->CreatePage(parent, rect);
+    m_hParent = parent;
+    m_rcPages = rect;
+    for (PageRow& row : m_rows)
+        CreateRow(row);
+}
+
+void CPageHost::CreateFirstPage(HWND parent, const RECT& rect, PageId first)
+{
+    m_hParent = parent;
+    m_rcPages = rect;
+    if (PageRow* row = RowOf(first))
+        CreateRow(*row);
+}
+
+bool CPageHost::CreateRow(PageRow& row)
+{
+    if (!row.page || row.page->GetSafeHwnd())
+        return false;
+    row.page->SetServices(m_pServices);
+    return row.page->CreatePage(m_hParent, m_rcPages);
+}
+
+CSkinPage* CPageHost::CreatePage(PageId id)
+{
+    PageRow* row = RowOf(id);
+    if (!row || !row->page)
+        return nullptr;
+    // A dialog made now gives the keyboard focus to its first control: the
+    // window the user is typing into keeps it.
+    const HWND focus = ::GetFocus();
+    if (!CreateRow(*row))
+        return Created(id);
+    if (::GetFocus() != focus && focus && ::IsWindow(focus))
+        ::SetFocus(focus);
+    // What the page would have had, had it been there from the start.
+    row->page->RefreshFromSettings();
+    if (m_onCreated)
+        m_onCreated(id, *row->page);
+    std::vector<KeptMessage> kept;
+    kept.swap(m_kept);
+    for (const KeptMessage& message : kept) {
+        if (message.id == id)
+            row->page->PostMessage(message.msg, message.wp, message.lp);
+        else
+            m_kept.push_back(message);
     }
+    return row->page.get();
+}
+
+void CPageHost::BuildRest(std::initializer_list<PageId> order)
+{
+    m_buildOrder.assign(order.begin(), order.end());
+    if (m_hParent)
+        ::SetTimer(m_hParent, kBuildTimer, kBuildPeriodMs, nullptr);
+}
+
+bool CPageHost::OnTimer(UINT_PTR id)
+{
+    if (id != kBuildTimer)
+        return false;
+    // One page a tick; a page made on first need meanwhile is passed over.
+    while (!m_buildOrder.empty()) {
+        const PageId next = m_buildOrder.front();
+        m_buildOrder.erase(m_buildOrder.begin());
+        if (!Created(next)) {
+            CreatePage(next);
+            break;
+        }
+    }
+    if (m_buildOrder.empty())
+        StopBuilding();
+    return true;
+}
+
+void CPageHost::StopBuilding()
+{
+    m_buildOrder.clear();
+    if (m_hParent)
+        ::KillTimer(m_hParent, kBuildTimer);
+}
+
+void CPageHost::PostToPage(PageId id, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (CSkinPage* page = Created(id)) {
+        page->PostMessage(msg, wp, lp);
+        return;
+    }
+    if (RowOf(id) && m_kept.size() < kKeptMessagesMax)
+        m_kept.push_back(KeptMessage{id, msg, wp, lp});
 }
 
 void CPageHost::Show(PageId id)
@@ -34,6 +128,7 @@ void CPageHost::Show(PageId id)
             shown = &row;
     if (!shown)
         return;
+    CreatePage(id);
     for (int tab = 0; tab < m_nTabs; ++tab)
         m_pTabs[tab].SetCheck(tab == shown->tab ? 1 : 0);
     for (const PageRow& row : m_rows)
@@ -72,14 +167,32 @@ void CPageHost::RouteHookInput(WPARAM wp, LPARAM lp)
 
 void CPageHost::DestroyPages()
 {
+    StopBuilding();
     m_pShown = nullptr;
+    m_kept.clear();
     for (PageRow& row : m_rows) {
         if (!row.page)
             continue;
-        row.page->BeforeDestroy();
-        row.page->DestroyWindow();
+        if (row.page->GetSafeHwnd()) {
+            row.page->BeforeDestroy();
+            row.page->DestroyWindow();
+        }
         row.page.reset();
     }
+}
+
+CSkinPage* CPageHost::Created(PageId id) const
+{
+    CSkinPage* page = Page(id);
+    return page && page->GetSafeHwnd() ? page : nullptr;
+}
+
+PageRow* CPageHost::RowOf(PageId id)
+{
+    for (PageRow& row : m_rows)
+        if (row.id == id)
+            return &row;
+    return nullptr;
 }
 
 CSkinPage* CPageHost::Page(PageId id) const

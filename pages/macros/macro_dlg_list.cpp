@@ -71,10 +71,14 @@ void CMacroDlg::ShowMacroEvents(std::uint32_t id)
     // No macro: free slots carry identifier 0 and a repeat count of 0.
     if (id == 0)
         return;
-    for (const MacroRecord& record : g_MacroTable) {
-        if (record.Id != id)
-            continue;
-        m_EventList.ResetContent();
+    // With slots of the same identifier the last one is shown, as a walk
+    // over all of them would leave it.
+    const MacroRecord* found = nullptr;
+    for (const MacroRecord& record : g_MacroTable)
+        if (record.Id == id)
+            found = &record;
+    if (found) {
+        const MacroRecord& record = *found;
         m_EventList.SendMessage(WM_SETREDRAW, FALSE);
         SetRepeatText(WideText(RepeatBoxText(record.Repeat)).c_str());
         const MacroEntries shown = EntriesOfMacro(record);

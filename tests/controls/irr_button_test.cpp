@@ -15,11 +15,22 @@ namespace {
 constexpr ButtonFace kFaces[] = {ButtonFace::Normal, ButtonFace::Pressed, ButtonFace::Hover,
                                  ButtonFace::Disabled};
 
-// The main window's faces: normal, pressed, hover, and normal again as disabled.
-void LoadMainFaces(CIrrButton& button)
+// The buttons page's tab faces: plain, ticked, hover, and plain again as disabled.
+void LoadTabFaces(CIrrButton& button)
 {
-    button.LoadBitmaps(IDB_MAIN_NORMAL, IDB_MAIN_DOWN, IDB_MAIN_OVER, IDB_MAIN_NORMAL);
+    button.LoadBitmaps(IDB_MAIN_SET_PLAIN, IDB_MAIN_SET_TICKED, IDB_MAIN_SET_HOVER,
+                       IDB_MAIN_SET_PLAIN);
 }
+
+// A whole resource picture, loaded by the test itself.
+CBitmap LoadResourcePicture(UINT id)
+{
+    return CBitmap(
+        static_cast<HBITMAP>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id),
+                                          IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+}
+
+const POINT kTab[] = {{30, 85}, {189, 85}, {210, 121}, {30, 121}};
 
 // The (x, y, width, height) part of a bitmap as 32-bit pixels.
 std::vector<std::uint32_t> Pixels(HBITMAP bitmap, int x, int y, int width, int height)
@@ -41,46 +52,61 @@ std::vector<std::uint32_t> Pixels(HBITMAP bitmap, int x, int y, int width, int h
     return std::vector<std::uint32_t>(first, first + width * height);
 }
 
-TEST(CIrrButton, ButtonsOfTheSameResourcesDrawFromTheSameBitmaps)
-{
-    CIrrButton first;
-    CIrrButton second;
-    LoadMainFaces(first);
-    LoadMainFaces(second);
-    for (ButtonFace face : kFaces) {
-        ASSERT_NE(first.FaceBitmap(face), nullptr);
-        EXPECT_EQ(first.FaceBitmap(face), second.FaceBitmap(face));
-    }
-    // Normal and disabled name one resource, so one bitmap serves both.
-    EXPECT_EQ(first.FaceBitmap(ButtonFace::Normal), first.FaceBitmap(ButtonFace::Disabled));
-    EXPECT_NE(first.FaceBitmap(ButtonFace::Normal), first.FaceBitmap(ButtonFace::Hover));
-
-    // A button that takes other pictures lets go of the shared ones; the
-    // others keep them, and a missing resource leaves its picture empty.
-    const HBITMAP hover = second.FaceBitmap(ButtonFace::Hover);
-    first.LoadBitmaps(IDB_MAIN_OVER, IDB_MAIN_OVER, IDB_MAIN_OVER, 1);
-    EXPECT_EQ(first.FaceBitmap(ButtonFace::Normal), hover);
-    EXPECT_EQ(first.FaceBitmap(ButtonFace::Disabled), nullptr);
-    EXPECT_EQ(::GetObjectType(second.FaceBitmap(ButtonFace::Pressed)), DWORD(OBJ_BITMAP));
-}
-
-TEST(CIrrButton, DrawsItsCaptionOnACopyAndLeavesTheSharedPictureAlone)
+TEST(CIrrButton, CutsItsFacesUnderItsRegionBoxAndHoldsNoWholePicture)
 {
     CTestParent parent;
     ASSERT_TRUE(parent.Create(958, 648));
     CIrrButton button;
-    LoadMainFaces(button);
-    const POINT tab[] = {{30, 85}, {189, 85}, {210, 121}, {30, 121}};
-    CRgn region(::CreatePolygonRgn(tab, 4, WINDING));
+    LoadTabFaces(button);
+    // Before the button has its region no face is cut.
+    for (ButtonFace face : kFaces)
+        EXPECT_EQ(button.FaceBitmap(face), nullptr);
+    CRgn region(::CreatePolygonRgn(kTab, 4, WINDING));
+    ASSERT_TRUE(button.CreateShaped(region, parent));
+    const RECT box = button.RegionBox();
+    const int w = box.right - box.left;
+    const int h = box.bottom - box.top;
+    const UINT sources[] = {IDB_MAIN_SET_PLAIN, IDB_MAIN_SET_TICKED, IDB_MAIN_SET_HOVER,
+                            IDB_MAIN_SET_PLAIN};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const HBITMAP face = button.FaceBitmap(kFaces[i]);
+        ASSERT_NE(face, nullptr);
+        const SIZE size = BitmapSize(face);
+        EXPECT_EQ(size.cx, w);
+        EXPECT_EQ(size.cy, h);
+        const CBitmap whole = LoadResourcePicture(sources[i]);
+        EXPECT_TRUE(Pixels(face, 0, 0, w, h) == Pixels(whole, box.left, box.top, w, h))
+            << "face " << i;
+    }
+    // Each face is the button's own.
+    EXPECT_NE(button.FaceBitmap(ButtonFace::Normal), button.FaceBitmap(ButtonFace::Disabled));
+
+    // Pictures given later replace the faces, cut at once; a missing one
+    // leaves its face empty.
+    const CBitmap over = LoadResourcePicture(IDB_MAIN_SET_HOVER);
+    button.SetPageBitmaps(over, over, over, nullptr);
+    EXPECT_TRUE(Pixels(button.FaceBitmap(ButtonFace::Normal), 0, 0, w, h) ==
+                Pixels(over, box.left, box.top, w, h));
+    EXPECT_EQ(button.FaceBitmap(ButtonFace::Disabled), nullptr);
+    button.LoadBitmaps(IDB_MAIN_SET_TICKED, IDB_MAIN_SET_TICKED, IDB_MAIN_SET_TICKED, 1);
+    EXPECT_NE(button.FaceBitmap(ButtonFace::Pressed), nullptr);
+    EXPECT_EQ(button.FaceBitmap(ButtonFace::Disabled), nullptr);
+}
+
+TEST(CIrrButton, DrawsItsCaptionOnACopyAndLeavesItsFaceAlone)
+{
+    CTestParent parent;
+    ASSERT_TRUE(parent.Create(958, 648));
+    CIrrButton button;
+    LoadTabFaces(button);
+    CRgn region(::CreatePolygonRgn(kTab, 4, WINDING));
     ASSERT_TRUE(button.CreateShaped(region, parent));
     button.SetWindowText(L"Buttons");
     const RECT box = button.RegionBox();
     const int w = box.right - box.left;
     const int h = box.bottom - box.top;
     // The resource as loaded, from a bitmap of the test's own.
-    const CBitmap pristine(static_cast<HBITMAP>(
-        ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_MAIN_NORMAL), IMAGE_BITMAP,
-                     0, 0, LR_CREATEDIBSECTION)));
+    const CBitmap pristine = LoadResourcePicture(IDB_MAIN_SET_PLAIN);
     const std::vector<std::uint32_t> face = Pixels(pristine, box.left, box.top, w, h);
     ASSERT_FALSE(face.empty());
 
@@ -109,8 +135,8 @@ TEST(CIrrButton, DrawsItsCaptionOnACopyAndLeavesTheSharedPictureAlone)
     for (std::size_t i = 0; i < shown.size(); ++i)
         captionPixels += (shown[i] & 0xFFFFFF) != (face[i] & 0xFFFFFF) ? 1 : 0;
     EXPECT_GT(captionPixels, 20);
-    EXPECT_TRUE(Pixels(button.FaceBitmap(ButtonFace::Normal), box.left, box.top, w, h) == face)
-        << "the caption reached the shared picture";
+    EXPECT_TRUE(Pixels(button.FaceBitmap(ButtonFace::Normal), 0, 0, w, h) == face)
+        << "the caption reached the face";
 }
 
 TEST(CIrrButton, TheHoverLookEndsWhenAnotherWindowTakesThePointer)
@@ -118,9 +144,8 @@ TEST(CIrrButton, TheHoverLookEndsWhenAnotherWindowTakesThePointer)
     CTestParent parent;
     ASSERT_TRUE(parent.Create(958, 648));
     CIrrButton tab;
-    LoadMainFaces(tab);
-    const POINT corners[] = {{30, 85}, {189, 85}, {210, 121}, {30, 121}};
-    CRgn region(::CreatePolygonRgn(corners, 4, WINDING));
+    LoadTabFaces(tab);
+    CRgn region(::CreatePolygonRgn(kTab, 4, WINDING));
     ASSERT_TRUE(tab.CreateShaped(region, parent));
     // The pointer comes over the tab: lit, without taking the capture, which
     // would take the next click meant for another window.

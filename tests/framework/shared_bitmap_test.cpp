@@ -10,13 +10,13 @@ namespace {
 
 TEST(LoadSharedBitmap, OneBitmapPerResourceWhileHeldAndNoneForAMissingOne)
 {
-    const SharedBitmap normal = LoadSharedBitmap(IDB_MAIN_NORMAL);
+    const SharedBitmap normal = LoadSharedBitmap(IDB_MAIN_SET_PLAIN);
     ASSERT_TRUE(normal);
-    EXPECT_EQ(LoadSharedBitmap(IDB_MAIN_NORMAL), normal);
+    EXPECT_EQ(LoadSharedBitmap(IDB_MAIN_SET_PLAIN), normal);
     const SIZE size = BitmapSize(*normal);
-    EXPECT_EQ(size.cx, 958);
-    EXPECT_EQ(size.cy, 648);
-    const SharedBitmap over = LoadSharedBitmap(IDB_MAIN_OVER);
+    EXPECT_EQ(size.cx, 925);
+    EXPECT_EQ(size.cy, 456);
+    const SharedBitmap over = LoadSharedBitmap(IDB_MAIN_SET_HOVER);
     ASSERT_TRUE(over);
     EXPECT_NE(over->Get(), normal->Get());
     EXPECT_EQ(LoadSharedBitmap(1), nullptr);
@@ -24,15 +24,15 @@ TEST(LoadSharedBitmap, OneBitmapPerResourceWhileHeldAndNoneForAMissingOne)
 
 TEST(LoadSharedBitmap, DeletesTheBitmapWithItsLastHolderAndLoadsItAfreshWhenAskedAgain)
 {
-    SharedBitmap first = LoadSharedBitmap(IDB_MAIN_DOWN);
-    SharedBitmap second = LoadSharedBitmap(IDB_MAIN_DOWN);
+    SharedBitmap first = LoadSharedBitmap(IDB_MAIN_SET_TICKED);
+    SharedBitmap second = LoadSharedBitmap(IDB_MAIN_SET_TICKED);
     ASSERT_TRUE(first);
     const HBITMAP handle = first->Get();
     first.reset();
     EXPECT_EQ(::GetObjectType(handle), DWORD(OBJ_BITMAP));
     second.reset();
     EXPECT_EQ(::GetObjectType(handle), 0u);
-    const SharedBitmap again = LoadSharedBitmap(IDB_MAIN_DOWN);
+    const SharedBitmap again = LoadSharedBitmap(IDB_MAIN_SET_TICKED);
     ASSERT_TRUE(again);
     EXPECT_EQ(::GetObjectType(again->Get()), DWORD(OBJ_BITMAP));
 }

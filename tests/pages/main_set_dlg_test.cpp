@@ -318,6 +318,9 @@ TEST_F(MainSetDlgTest, TypedLinesReachTheSettingHeldToThirty)
 
 TEST_F(MainSetDlgTest, MarkersFollowThePointerOverTheMiddleOfTheTabs)
 {
+    // The ticks are the test's own: the page's timer would follow the real
+    // pointer while the click below pumps messages.
+    ::KillTimer(Page(), 17);
     const RECT tab = Page().Tab(2).GetWindowRect();
     const int y = (tab.top + tab.bottom) / 2;
     Page().TrackHover(POINT{(tab.left + tab.right) / 2, y}, true);

@@ -79,6 +79,79 @@ TEST(CPageHost, ShowsRefreshesRoutesAndTearsDownByItsRows)
     parent.DestroyWindow();
 }
 
+// Only the first page is made before the window shows; the others come one
+// at a tick of the build timer, or at once when first shown, each with what
+// it missed: the settings, the creation hook and the messages kept for it.
+TEST(CPageHost, BuildsTheFirstPageNowAndTheOthersLaterOrWhenFirstShown)
+{
+    CTestParent parent;
+    ASSERT_TRUE(parent.Create(958, 648));
+    std::vector<std::string> log;
+    CPageHost host;
+    host.Add(PageId::Buttons, 0, true, true, std::make_unique<CLoggingPage>(log, "buttons", true));
+    host.Add(PageId::Lighting, 1, true, true,
+             std::make_unique<CLoggingPage>(log, "lighting", false));
+    host.Add(PageId::Macros, 2, false, false, std::make_unique<CLoggingPage>(log, "macros", true));
+    host.Add(PageId::Statistics, 3, true, false,
+             std::make_unique<CLoggingPage>(log, "statistics", false));
+    host.SetOnCreated([&log](PageId id, CSkinPage&) {
+        log.push_back("created " + std::to_string(static_cast<int>(id)));
+    });
+    host.CreateFirstPage(parent, kHarnessPageRect, PageId::Buttons);
+    ASSERT_NE(host.Created(PageId::Buttons), nullptr);
+    EXPECT_EQ(host.Created(PageId::Lighting), nullptr);
+    EXPECT_NE(host.Page(PageId::Lighting), nullptr);
+
+    // A message for a page not made yet waits for it; so does its order.
+    host.PostToPage(PageId::Statistics, WM_HOOK_INPUT, 7, 0);
+    host.PostToPage(PageId::Statistics, WM_HOOK_INPUT, 8, 0);
+    host.Show(PageId::Buttons);
+    host.BuildRest({PageId::Statistics, PageId::Macros, PageId::Lighting});
+    EXPECT_EQ(host.Created(PageId::Statistics), nullptr) << "nothing is built before a tick";
+
+    ASSERT_TRUE(host.OnTimer(CPageHost::kBuildTimer));
+    ASSERT_NE(host.Created(PageId::Statistics), nullptr);
+    EXPECT_EQ(host.Created(PageId::Macros), nullptr) << "one page a tick";
+    EXPECT_FALSE(host.OnTimer(CPageHost::kBuildTimer + 1));
+
+    // The user asks for the lighting page before its turn: it comes now, and
+    // the timer passes it over.
+    host.Show(PageId::Lighting);
+    ASSERT_NE(host.Created(PageId::Lighting), nullptr);
+    EXPECT_TRUE(::IsWindowVisible(*host.Page(PageId::Lighting)));
+    host.OnTimer(CPageHost::kBuildTimer);
+    ASSERT_NE(host.Created(PageId::Macros), nullptr);
+    // The kept messages reach the statistics page once it is there, in order.
+    PumpThroughPreTranslate();
+    host.DestroyPages();
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "buttons shown", "statistics refresh", "created 2", "lighting refresh",
+                       "created 1", "lighting shown", "macros refresh", "created 3",
+                       "statistics input 7", "statistics input 8", "buttons before destroy alive",
+                       "lighting before destroy alive", "macros before destroy alive",
+                       "statistics before destroy alive"}));
+    parent.DestroyWindow();
+}
+
+// A page destroyed before it was ever created is only let go of.
+TEST(CPageHost, TearsDownPagesNeverCreatedWithoutTouchingThem)
+{
+    CTestParent parent;
+    ASSERT_TRUE(parent.Create(958, 648));
+    std::vector<std::string> log;
+    CPageHost host;
+    host.Add(PageId::Buttons, 0, true, true, std::make_unique<CLoggingPage>(log, "buttons", true));
+    host.Add(PageId::Support, 4, true, false,
+             std::make_unique<CLoggingPage>(log, "support", false));
+    host.CreateFirstPage(parent, kHarnessPageRect, PageId::Buttons);
+    host.PostToPage(PageId::Support, WM_HOOK_INPUT, 1, 0);
+    host.RefreshPages();
+    host.DestroyPages();
+    EXPECT_EQ(log, (std::vector<std::string>{"buttons refresh", "buttons before destroy alive"}));
+    EXPECT_EQ(host.Page(PageId::Support), nullptr);
+    parent.DestroyWindow();
+}
+
 // A panel open over the page captures the forwarded input; the page gets it
 // again once the panel is gone.
 class CTestPanel : public CSkinDialog {

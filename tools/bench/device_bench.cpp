@@ -28,13 +28,27 @@ public:
     void Sleep(std::uint32_t ms) override
     {
         m_paused += ms;
+        ++m_nPauses;
+        const auto start = Clock::now();
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        m_slept += Clock::now() - start;
     }
     std::uint64_t Paused() const { return m_paused; }
-    void Reset() { m_paused = 0; }
+    // How long the pauses really took: a sleep ends when the system wakes the
+    // thread, a little after the time asked.
+    double SleptMs() const { return std::chrono::duration<double, std::milli>(m_slept).count(); }
+    std::uint64_t Pauses() const { return m_nPauses; }
+    void Reset()
+    {
+        m_paused = 0;
+        m_nPauses = 0;
+        m_slept = Clock::duration::zero();
+    }
 
 private:
     std::uint64_t m_paused = 0;
+    std::uint64_t m_nPauses = 0;
+    Clock::duration m_slept = Clock::duration::zero();
 };
 
 template <typename Body> void Measure(const char* name, CountingClock& clock, Body body)
@@ -44,9 +58,15 @@ template <typename Body> void Measure(const char* name, CountingClock& clock, Bo
     const bool ok = body();
     const double wall = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     const double paused = double(clock.Paused());
+    const double slept = clock.SleptMs();
     std::printf("%-34s wall %8.1f ms  mandated pauses %6.0f ms  overhead %6.2f ms  ratio %.4f%s\n",
                 name, wall, paused, wall - paused, paused > 0 ? wall / paused : 0.0,
                 ok ? "" : "  (a command failed)");
+    // Where the overhead goes: the system waking the thread late after each
+    // pause, and the work between the pauses (encoding, the virtual K47).
+    std::printf("%-34s %llu pauses, late wake-ups %6.2f ms (%.3f ms a pause), work %6.2f ms\n", "",
+                static_cast<unsigned long long>(clock.Pauses()), slept - paused,
+                clock.Pauses() ? (slept - paused) / double(clock.Pauses()) : 0.0, wall - slept);
 }
 
 } // namespace

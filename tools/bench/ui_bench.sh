@@ -1,20 +1,28 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The user interface under Wine, in a private X server, in one run:
-#  (a) the time from starting a program to its main window shown, and its
-#      resident and private memory once started, for K47MouseDriver (with the
-#      virtual K47) and for a minimal Win32 window program built the same way
-#      (k47_bench_window), with their ratios;
-#  (b) the longest time the utility's user-interface thread left a message
-#      unanswered (k47_ui_probe sends WM_NULL every 20 ms from another process)
-#      during the start-up, an apply with the mouse's reconnect and settling,
-#      and a page switch.
-# It prints figures and never judges them; it fails only when it cannot run.
+#  (a) the time from starting a program to its main window shown, cold (the
+#      Wine server of the prefix ended before each start, so the start brings
+#      it up again) and warm (the server and desktop already running), for
+#      K47MouseDriver (with the virtual K47) and for a minimal Win32 window
+#      program built the same way (k47_bench_window), the median of several
+#      rounds each, with their ratios;
+#  (b) the resident and private memory of both once started;
+#  (c) the longest time the utility's user-interface thread left a message
+#      unanswered (k47_ui_probe sends WM_NULL every 20 ms from another
+#      process) during the start-up and while a user works it with the
+#      pointer (xdotool clicks): a switch through every page by its tab, the
+#      key setting panel opened by a click on a button tab of the first page
+#      (first and second opening) and closed, and an apply with the mouse's
+#      reconnect and settling.
+# It says which Wine settings its prefix uses. It prints figures and never
+# judges them; it fails only when it cannot run.
 #
 # Usage: ui_bench.sh [BUILD_DIR]   (default build/mingw, already built)
+# K47_UI_BENCH_ROUNDS (default 3) sets the rounds of each start figure.
 # The probe logs, the trace and the copy of the program folder stay in
-# BUILD_DIR/bench-artifacts/ui. It uses the build's Wine prefix: run it when no
-# test of that build runs.
+# BUILD_DIR/bench-artifacts/ui. It uses the build's Wine prefix and ends its
+# Wine server for the cold starts: run it when no test of that build runs.
 set -euo pipefail
 # shellcheck source=tools/e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
@@ -37,7 +45,7 @@ minimal=$build/tools/bench/k47_bench_window.exe
 for file in "$dist/K47MouseDriver.exe" "$probe" "$minimal"; do
     [ -f "$file" ] || e2e_fail "$file is not built"
 done
-for tool in wine Xvfb xdotool import convert; do
+for tool in wine Xvfb xdotool xev import convert; do
     command -v "$tool" >/dev/null || e2e_fail "$tool is not installed"
 done
 
@@ -64,15 +72,23 @@ export K47_VIRTUAL_MOUSE
 export K47_VIRTUAL_MOUSE_RECONNECT_MS=1000
 
 PROBE_PID=
+KEEPER_PID=
 cleanup() {
-    if [ -n "$PROBE_PID" ] && kill -0 "$PROBE_PID" 2>/dev/null; then
-        kill "$PROBE_PID" 2>/dev/null || true
-        wait "$PROBE_PID" 2>/dev/null || true
-    fi
+    for pid in "$PROBE_PID" "$KEEPER_PID"; do
+        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
     e2e_cleanup
 }
 trap cleanup EXIT
 e2e_start_xvfb
+# An X client for the whole run: when the cold starts end every Wine process,
+# the X server would otherwise reset with its last client gone and refuse the
+# next program's connection while it does.
+xev -root >/dev/null 2>&1 &
+KEEPER_PID=$!
 "$run" reg delete 'HKLM\Software\ORVEK\K47' /f >/dev/null 2>&1 || true
 
 now_ms() { date +%s%3N; }
@@ -93,6 +109,8 @@ longest() {
 start_probe() {
     PROBE_LOG=$art/$1.probe
     PROBE_STOP=$art/$1.stop
+    # A round before left its log and stop file.
+    rm -f "$PROBE_LOG" "$PROBE_STOP"
     "$run" "$probe" "$2" "$(windows_path "$PROBE_LOG")" "$(windows_path "$PROBE_STOP")" 300 \
         >"$art/$1.probe.out" 2>&1 &
     PROBE_PID=$!
@@ -155,9 +173,11 @@ settled_memory() {
     echo "$current"
 }
 
-# launch NAME TITLE EXE: starts EXE with the probe on its window; when it is
-# shown and answers messages, notes START_MS (start to shown), FOUND_MS (start
-# to the window's creation), RSS_KB, PRIVATE_KB and READY_AT (Unix ms).
+# launch NAME TITLE EXE [memory]: starts EXE with the probe on its window;
+# when it is shown and answers messages, notes START_MS (start to shown),
+# FOUND_MS (start to the window's creation) and READY_AT (Unix ms); with
+# "memory", also RSS_KB and PRIVATE_KB once the utility is painted and the
+# figure has settled.
 launch() {
     start_probe "$1" "$2"
     local t0
@@ -170,21 +190,67 @@ launch() {
     FOUND_MS=$(($(probe_time found) - t0))
     e2e_wait_until 30 "a process running $3" find_wine_pid "$3"
     e2e_wait_until 60 "an answer of '$2' after showing" answered_since "$shown"
-    if [ "$1" = app ]; then
-        wait_painted
+    if [ "${4:-}" = memory ]; then
+        if [ "$1" = app ]; then
+            wait_painted
+        fi
+        read -r RSS_KB PRIVATE_KB < <(settled_memory "$WINE_PID")
+        # Where the private memory lies, mapping by mapping, for a later look.
+        cp "/proc/$WINE_PID/smaps" "$art/$1.smaps" 2>/dev/null || true
     fi
-    read -r RSS_KB PRIVATE_KB < <(settled_memory "$WINE_PID")
-    # Where the private memory lies, mapping by mapping, for a later look.
-    cp "/proc/$WINE_PID/smaps" "$art/$1.smaps" 2>/dev/null || true
     READY_AT=$(now_ms)
 }
-# end_program EXE: ends the program started last and the process running EXE.
+# end_program EXE: ends the program started last and the process running EXE,
+# and waits until that process is gone, so that no window of it is left for
+# the next start's probe to find.
 end_program() {
     WINE_PID=$E2E_APP_PID
     find_wine_pid "$1" || true
     kill "$E2E_APP_PID" "$WINE_PID" 2>/dev/null || true
+    local tries=0
+    while kill -0 "$WINE_PID" 2>/dev/null; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 200 ] || kill -9 "$WINE_PID" 2>/dev/null || true
+        [ "$tries" -lt 400 ] || e2e_fail "the process running $1 does not end"
+        sleep 0.05
+    done
     wait "$E2E_APP_PID" 2>/dev/null || true
     E2E_APP_PID=
+}
+
+# The Wine server of the prefix, ended and waited for: the next Wine program
+# starts it and the desktop again, as the first program of a session does.
+stop_wine_server() {
+    WINEPREFIX=$K47_WINEPREFIX wineserver -k >/dev/null 2>&1 || true
+    WINEPREFIX=$K47_WINEPREFIX wineserver -w >/dev/null 2>&1 || true
+}
+window_mapped() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+# cold_start TITLE EXE: ends the Wine server, starts EXE and notes in
+# START_MS the time until a window of TITLE is mapped on the X display (no
+# probe: it is a Wine program itself and would start the server first).
+cold_start() {
+    stop_wine_server
+    local t0
+    t0=$(now_ms)
+    e2e_start_app "$2"
+    until window_mapped "$1"; do
+        if [ $(($(now_ms) - t0)) -ge 60000 ]; then
+            ps -eo pid,ppid,stat,args | grep -Ei 'wine|\.exe' | grep -v grep >&2 || true
+            e2e_fail "no window '$1' after a cold start"
+        fi
+        sleep 0.01
+    done
+    START_MS=$(($(now_ms) - t0))
+    end_program "$2"
+}
+
+# The utility's folder and registry as installed, before each of its starts.
+fresh_app_state() {
+    "$run" reg delete 'HKLM\Software\ORVEK\K47' /f >/dev/null 2>&1 || true
+    rm -rf "$app/Profile"
+    rm -f "$app/Macro.cfg"
+    truncate -s 2052000 "$app/Macro.cfg"
+    rm -f "$TRACE"
 }
 
 # Screen pixels of the utility's window, as the e2e tests read them.
@@ -203,28 +269,95 @@ wait_painted() {
 }
 trace_has() { [ -f "$TRACE" ] && grep -q -- "$1" "$TRACE"; }
 
-# A first Wine program starts the Wine server and the desktop; both then serve
-# the measured starts, as they would on a session in use.
+rounds=${K47_UI_BENCH_ROUNDS:-3}
+median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+
+# A first Wine program makes the prefix and starts the Wine server and desktop.
+e2e_start_app "$minimal"
+e2e_wait_window "$MINIMAL_TITLE" 120 >/dev/null
+end_program "$minimal"
+managed=$("$run" reg query 'HKCU\Software\Wine\X11 Driver' /v Managed 2>/dev/null |
+          awk '/Managed/ {print $NF}' | tr -d '\r')
+
+# Cold: each start after the Wine server has ended.
+cold_min=() cold_app=()
+for _ in $(seq 1 "$rounds"); do
+    cold_start "$MINIMAL_TITLE" "$minimal"
+    cold_min+=("$START_MS")
+    fresh_app_state
+    cold_start "$TITLE" "$app/K47MouseDriver.exe"
+    cold_app+=("$START_MS")
+done
+# The server again, for the warm starts.
 e2e_start_app "$minimal"
 e2e_wait_window "$MINIMAL_TITLE" 120 >/dev/null
 end_program "$minimal"
 
-launch minimal "$MINIMAL_TITLE" "$minimal"
-min_start=$START_MS min_rss=$RSS_KB min_private=$PRIVATE_KB
-min_gap=$(longest 0 "$READY_AT")
-stop_probe
-end_program "$minimal"
+# Warm: with the probe; the last round's programs are measured further.
+warm_min=() warm_app=() found_app=()
+for round in $(seq 1 "$rounds"); do
+    last=
+    [ "$round" -lt "$rounds" ] || last=memory
+    launch minimal "$MINIMAL_TITLE" "$minimal" $last
+    warm_min+=("$START_MS")
+    if [ -n "$last" ]; then
+        min_rss=$RSS_KB min_private=$PRIVATE_KB
+        min_gap=$(longest 0 "$READY_AT")
+    fi
+    stop_probe
+    end_program "$minimal"
 
-launch app "$TITLE" "$app/K47MouseDriver.exe"
-app_start=$START_MS app_found=$FOUND_MS app_rss=$RSS_KB app_private=$PRIVATE_KB
+    fresh_app_state
+    launch app "$TITLE" "$app/K47MouseDriver.exe" $last
+    warm_app+=("$START_MS")
+    found_app+=("$FOUND_MS")
+    [ -n "$last" ] || { stop_probe; end_program "$app/K47MouseDriver.exe"; }
+done
+app_rss=$RSS_KB app_private=$PRIVATE_KB
 startup_gap=$(longest 0 "$READY_AT")
+
+# settle_after T: waits until a message sent at T or later has its answer.
+settle_after() { e2e_wait_until 30 "an answer after $2" answered_since "$1"; }
+
+# Page switch: every tab in turn, each clicked and drawn selected, ending on
+# the first page again.
+page_from=$(now_ms)
+for tab in lighting macros statistics support buttons; do
+    read -r tx ty < <(e2e_point "main.tab.$tab")
+    e2e_click "$MAIN" "$tx" "$ty"
+    e2e_wait_until 30 "the $tab tab selected" pixel_is is_golden "$tx" 95
+done
+switched=$(now_ms)
+settle_after "$switched" "the page switches"
+page_to=$(now_ms)
+page_gap=$(longest "$page_from" "$page_to")
+
+# The key setting panel: opened by a click on the right button's tab of the
+# first page, until it is there and the main window answers; closed by its
+# close button. The first opening and a second one.
+PANEL_TITLE=OrvekK46Setting
+read -r px py _ _ < <(e2e_rect main.page_area)
+read -r bx by < <(e2e_point buttons.tab_right)
+panel_gaps=()
+for _ in 1 2; do
+    from=$(now_ms)
+    e2e_click "$MAIN" $((px + bx)) $((py + by))
+    panel=$(e2e_wait_window "$PANEL_TITLE" 30)
+    opened=$(now_ms)
+    settle_after "$opened" "the panel's opening"
+    panel_gaps+=("$(longest "$from" "$(now_ms)")")
+    e2e_click_on "$panel" key_panel.close
+    e2e_wait_no_window "$PANEL_TITLE" 30
+    settle_after "$(now_ms)" "the panel's end"
+done
 
 # Apply: the transfer, the mouse's restart after the report rate, and the
 # settling after its return. The phase lasts until a message sent a second
 # after the return has been answered, so a pause the window takes when the
 # mouse is back is inside it.
 apply_from=$(now_ms)
-e2e_click "$MAIN" 880 611
+read -r ax ay < <(e2e_point main.apply)
+e2e_click "$MAIN" "$ax" "$ay"
 e2e_wait_until 60 "the report rate in the trace" trace_has '"cmd":"report_rate"'
 e2e_wait_until 30 "the mouse's removal" trace_has '"dir":"removed"'
 e2e_wait_until 30 "the mouse's return" trace_has '"dir":"arrived"'
@@ -232,46 +365,54 @@ returned=$(now_ms)
 e2e_wait_until 60 "an answer after the mouse's return" answered_since $((returned + 1000))
 apply_to=$(now_ms)
 apply_gap=$(longest "$apply_from" "$apply_to")
-
-# Page switch: the lighting tab, then the buttons tab again, each until drawn
-# selected, then until the window answers.
-page_from=$(now_ms)
-e2e_click "$MAIN" 290 103
-e2e_wait_until 30 "the lighting tab selected" pixel_is is_golden 290 95
-e2e_click "$MAIN" 60 103
-e2e_wait_until 30 "the buttons tab selected" pixel_is is_golden 60 95
-switched=$(now_ms)
-e2e_wait_until 30 "an answer after the page switch" answered_since "$switched"
-page_to=$(now_ms)
-page_gap=$(longest "$page_from" "$page_to")
 stop_probe
 end_program "$app/K47MouseDriver.exe"
 
 mb() { awk -v k="$1" 'BEGIN {printf "%.1f MiB", k / 1024}'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.1f", a / b; else print "-"}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}'; }
 gap() { printf '%6s ms  (%s messages)' "${1% *}" "${1#* }"; }
+cold_min_ms=$(echo "${cold_min[*]}" | median)
+cold_app_ms=$(echo "${cold_app[*]}" | median)
+warm_min_ms=$(echo "${warm_min[*]}" | median)
+warm_app_ms=$(echo "${warm_app[*]}" | median)
+found_app_ms=$(echo "${found_app[*]}" | median)
 
-echo "User interface under $(wine --version 2>/dev/null || echo Wine), after a first start that"
-echo "brought up the Wine server and desktop"
+echo "User interface under $(wine --version 2>/dev/null || echo Wine), on a private Xvfb"
+echo "(1280x1024x24, no window manager)."
+echo "Wine prefix $K47_WINEPREFIX, made by tools/wine/prefix.sh:"
+echo "  HKCU\\Software\\Wine\\X11 Driver \"Managed\" = \"${managed:-(not set)}\" (without a window manager"
+echo "  Wine would wait up to 2 s for one before hiding a top-level window),"
+echo "  WINEDEBUG=${WINEDEBUG:--all}, WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=},"
+echo "  font replacements and links to Liberation Sans and WenQuanYi Micro Hei."
 echo
-printf '%-26s %14s %18s %18s\n' "" "start to shown" "resident (VmRSS)" "private"
-printf '%-26s %11s ms %18s %18s\n' "minimal window program" "$min_start" "$(mb "$min_rss")" \
-    "$(mb "$min_private")"
-printf '%-26s %11s ms %18s %18s\n' "K47MouseDriver" "$app_start" "$(mb "$app_rss")" \
-    "$(mb "$app_private")"
-printf '%-26s %14s %18s %18s\n' "ratio" "$(ratio "$app_start" "$min_start")" \
-    "$(ratio "$app_rss" "$min_rss")" "$(ratio "$app_private" "$min_private")"
+echo "Start to window shown, median of $rounds rounds (each round's figure in brackets):"
+printf '%-26s %16s %16s\n' "" "cold" "warm"
+printf '%-26s %13s ms %13s ms   [%s] [%s]\n' "minimal window program" "$cold_min_ms" "$warm_min_ms" \
+    "${cold_min[*]}" "${warm_min[*]}"
+printf '%-26s %13s ms %13s ms   [%s] [%s]\n' "K47MouseDriver" "$cold_app_ms" "$warm_app_ms" \
+    "${cold_app[*]}" "${warm_app[*]}"
+printf '%-26s %16s %16s\n' "ratio" "$(ratio "$cold_app_ms" "$cold_min_ms")" \
+    "$(ratio "$warm_app_ms" "$warm_min_ms")"
+echo "Cold: the prefix's Wine server ended before each start; shown is the window mapped on"
+echo "the X display (xdotool). Warm: the server and desktop running; shown is the window"
+echo "visible to k47_ui_probe. K47MouseDriver's window is created ${found_app_ms} ms after a warm start."
 echo
-echo "K47MouseDriver: window created ${app_found} ms after the start, shown after ${app_start} ms."
-echo "Memory of the Linux process that runs the .exe under Wine, once its window is shown,"
-echo "answers messages and the figure has settled: VmRSS of /proc/PID/status, and"
-echo "Private_Clean + Private_Dirty of /proc/PID/smaps_rollup (pages no other process shares)."
+echo "Memory once started (warm, the window shown, painted and the figure settled):"
+printf '%-26s %18s %18s\n' "" "resident (VmRSS)" "private"
+printf '%-26s %18s %18s\n' "minimal window program" "$(mb "$min_rss")" "$(mb "$min_private")"
+printf '%-26s %18s %18s\n' "K47MouseDriver" "$(mb "$app_rss")" "$(mb "$app_private")"
+printf '%-26s %18s %18s\n' "ratio" "$(ratio "$app_rss" "$min_rss")" \
+    "$(ratio "$app_private" "$min_private")"
+echo "VmRSS of /proc/PID/status, and Private_Clean + Private_Dirty of /proc/PID/smaps_rollup"
+echo "(pages no other process shares) of the Linux process that runs the .exe."
 echo
 echo "Longest time a message waited for the user-interface thread's answer"
-echo "(WM_NULL by SendMessageTimeout every 20 ms from another process):"
+echo "(WM_NULL by SendMessageTimeout every 20 ms from another process; input by xdotool):"
 echo "  minimal window program, start-up        $(gap "$min_gap")"
 echo "  K47MouseDriver, start-up                $(gap "$startup_gap")"
-echo "  apply, reconnect and settling           $(gap "$apply_gap")"
-echo "  page switch (lighting, buttons)         $(gap "$page_gap")"
+echo "  page switch (every tab clicked)         $(gap "$page_gap")"
+echo "  key setting panel, first opening        $(gap "${panel_gaps[0]}")"
+echo "  key setting panel, second opening       $(gap "${panel_gaps[1]}")"
+echo "  apply (clicked), reconnect and settling $(gap "$apply_gap")"
 echo
 echo "probe logs and trace: $art"
