@@ -2,11 +2,8 @@
 #include "app/k47_mouse_driver_dlg.h"
 
 #include "app/hint_strip.h"
-#include "app/input_hooks.h"
-#include "app/model/device_change.h"
 #include "app/model/hint_targets.h"
 #include "app/model/input_hooks.h"
-#include "app/model/pc_action.h"
 #include "app/model/transfer_done.h"
 #include "app/transfer_thread.h"
 #include "app/win_mouse_settings.h"
@@ -14,6 +11,7 @@
 #include "config/button_setting.h"
 #include "config/chinese_ui.h"
 #include "config/hint_codes.h"
+#include "config/lang_text.h"
 #include "config/language_apply.h"
 #include "config/language_registry.h"
 #include "config/macro_library.h"
@@ -23,19 +21,21 @@
 #include "config/settings_image.h"
 #include "config/window_messages.h"
 #include "controls/load_picture_file.h"
-#include "controls/menu_ex_a.h"
 #include "controls/menu_ex_library.h"
-#include "controls/xp_menu.h"
 #include "device/device_commands.h"
-#include "device/device_events.h"
 #include "framework/app_folder.h"
 #include "framework/key_route.h"
 #include "framework/msg.h"
 #include "framework/wide_text.h"
 #include "geometry/layout.h"
+#include "pages/common/info_dlg.h"
+#include "pages/common/main_pages.h"
+#include "pages/common/main_region_button.h"
+#include "pages/macros/macro_dlg.h"
 #include "pages/model/settings_hold.h"
 #include "pages/model/version_texts.h"
 #include "pages/support/off_thread_call.h"
+#include "pages/support/support_dlg.h"
 #include "resources/resource_ids.h"
 
 #include <array>
@@ -43,56 +43,43 @@
 
 namespace k47 {
 
-CK47MouseDriverDlg* g_pMainDlg = nullptr;
-
 namespace {
 
 constexpr wchar_t kTitle[] = L"Orvek K47 Gaming Mouse Driver";
 
 // The places of the window's controls, from the skin layout that draws them.
-using geometry::ToPoints;
 using geometry::ToRect;
-using Quad = std::array<POINT, 4>;
 constexpr RECT kMinimiseRect = ToRect<RECT>(geometry::kMainMinimise);
 constexpr RECT kCloseRect = ToRect<RECT>(geometry::kMainClose);
 constexpr RECT kLanguageRect = ToRect<RECT>(geometry::kMainLanguage);
-constexpr RECT kLanguagePictureRect = ToRect<RECT>(geometry::kMainLanguagePicture);
 constexpr RECT kPageRect = ToRect<RECT>(geometry::kMainPageArea);
 constexpr RECT kHintStripRect = ToRect<RECT>(geometry::kMainHintStrip);
-// The language menu opens this far above the language button's bottom.
-constexpr int kLanguageMenuRise = 287;
-// Icon resources of the tray menu's items.
-constexpr std::uint32_t kTrayConfigIcon = 134;
-constexpr std::uint32_t kTrayExitIcon = 133;
+const geometry::Point* const kProfileCorners[] = {geometry::kMainProfile1, geometry::kMainProfile2,
+                                                  geometry::kMainProfile3, geometry::kMainProfile4,
+                                                  geometry::kMainProfile5};
 
-constexpr Quad kTabPoints[5] = {
-    ToPoints<POINT>(geometry::kMainTabButtons), ToPoints<POINT>(geometry::kMainTabLighting),
-    ToPoints<POINT>(geometry::kMainTabMacros),  ToPoints<POINT>(geometry::kMainTabStatistics),
-    ToPoints<POINT>(geometry::kMainTabSupport),
-};
-constexpr Quad kProfilePoints[5] = {
-    ToPoints<POINT>(geometry::kMainProfile1), ToPoints<POINT>(geometry::kMainProfile2),
-    ToPoints<POINT>(geometry::kMainProfile3), ToPoints<POINT>(geometry::kMainProfile4),
-    ToPoints<POINT>(geometry::kMainProfile5),
-};
-constexpr Quad kApplyPoints = ToPoints<POINT>(geometry::kMainApply);
+HintRect HintRectOf(const CWnd& control, HWND window)
+{
+    RECT rc = control.GetWindowRect();
+    ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rc), 2);
+    return HintRect{rc.left, rc.top, rc.right, rc.bottom};
+}
 
 } // namespace
 
 CK47MouseDriverDlg::CK47MouseDriverDlg(const Services& services)
     : CDialog(IDD_K47MOUSEDRIVER_DIALOG), m_services(services),
       m_Link(Need(services.host), Need(ProcessSeams().clock)),
-      m_TransferMutex(L"MutexForThreadSetting")
+      m_TransferMutex(L"MutexForThreadSetting"),
+      m_link(m_Link, Need(services.host), Need(services.deviceEvents), *this),
+      m_hooks(m_statistics, m_pages, m_link, m_services)
 {
-    g_Settle.settling = 0;
 }
 
 CK47MouseDriverDlg::~CK47MouseDriverDlg()
 {
     // An end that did not pass through the close still writes the macros.
     FinishMacroSaves();
-    if (g_pMainDlg == this)
-        g_pMainDlg = nullptr;
     if (m_hIcon)
         ::DestroyIcon(m_hIcon);
     if (m_hSmallIcon)
@@ -114,7 +101,7 @@ BOOL CK47MouseDriverDlg::OnInitDialog()
 
     // The mouse may still be starting: a first look now, a second one from a
     // timer (the pauses would hold up this thread).
-    const bool present = ProbePresence();
+    m_link.ProbeAtStart(m_hWnd);
 
     SetWindowText(kTitle);
     if (m_services.applyPointerSettings)
@@ -126,95 +113,33 @@ BOOL CK47MouseDriverDlg::OnInitDialog()
             ::PostMessageW(window, WM_MACRO_SAVED, WPARAM(std::uint32_t(result.error)),
                            result.wasMissing ? 1 : 0);
     });
+    // The application counts from the start, whether or not its page shows.
+    m_statistics.Load(Need(ProcessSeams().registry));
     Layout();
-    AddTrayIcon();
+    m_tray.Add(m_hWnd, WM_TRAY_NOTIFY, m_hSmallIcon ? m_hSmallIcon : m_hIcon, kTitle);
     InitProfileList(*this);
     MarkFirstRun();
-
-    // The mouse's arrival and removal, from the system or the virtual bus.
-    Need(m_services.deviceEvents).SetEventHandler([this](DeviceEvent event, TextView name) {
-        if (!IsK47DeviceName(name))
-            return;
-        if (event == DeviceEvent::Arrived)
-            OnMouseArrived();
-        else
-            OnMouseRemoved();
-    });
+    m_link.Listen();
 
     // The outside library check of the original design is treated as passed.
     m_Link.OpenDevice();
-    InstallHooks(m_hWnd);
-    g_ForwardKeys = 0;
-    g_ForwardMouse = 0;
-    m_dwLastWatch = ::GetTickCount();
-    ::SetTimer(m_hWnd, kHookWatchTimer, kHookWatchMs, nullptr);
-
-    // The further tries to open the link run from a timer: the hooks are in
-    // place and must not wait for them.
-    m_bStarting = true;
-    m_nStartupTries = 0;
-    if (present)
-        StartupTry();
-    else
-        ::SetTimer(m_hWnd, kPresenceProbeTimer, kPresenceProbeMs, nullptr);
+    m_hooks.Install(m_hWnd);
+    m_link.BeginTries();
     return TRUE;
 }
 
-bool CK47MouseDriverDlg::ProbePresence()
+void CK47MouseDriverDlg::OnStartupEnded(bool found)
 {
-    ++m_nPresenceProbes;
-    const bool present = IsUsbDevicePresent(*m_services.host, kK47HardwareId);
-    m_bOtherMode = IsUsbDevicePresent(*m_services.host, kK47OtherModeHardwareId);
-    return present;
-}
-
-void CK47MouseDriverDlg::PresenceProbeDue()
-{
-    ::KillTimer(m_hWnd, kPresenceProbeTimer);
-    // A pause follows a second look that still finds nothing, as it follows the first.
-    if (m_nPresenceProbes < kPresenceProbes && !ProbePresence()) {
-        ::SetTimer(m_hWnd, kPresenceProbeTimer, kPresenceProbeMs, nullptr);
-        return;
-    }
-    StartupTry();
-}
-
-void CK47MouseDriverDlg::StartupTry()
-{
-    ::KillTimer(m_hWnd, kStartupRetryTimer);
-    if (m_nStartupTries < kStartupTries) {
-        ++m_nStartupTries;
-        if (m_Link.OpenDevice()) {
-            FinishStartup(true);
-            return;
-        }
-        ::SetTimer(m_hWnd, kStartupRetryTimer, kStartupRetryMs, nullptr);
-        return;
-    }
-    FinishStartup(false);
-}
-
-void CK47MouseDriverDlg::FinishStartup(bool found)
-{
-    m_bStarting = false;
     CMacroDlg* macros = m_pages.Get<CMacroDlg>(PageId::Macros);
     macros->m_nListSelection = macros->FillMacroList(21);
     SelectProfileButton(CurrentProfileIndex() < 0 ? 0 : CurrentProfileIndex());
 
-    g_pMainDlg = this;
-    if (HWND picture = ::GetDlgItem(m_hWnd, IDC_LANGUAGE_PICTURE))
-        ::MoveWindow(picture, kLanguagePictureRect.left, kLanguagePictureRect.top,
-                     kLanguagePictureRect.right - kLanguagePictureRect.left,
-                     kLanguagePictureRect.bottom - kLanguagePictureRect.top, TRUE);
     PostMessage(WM_SELECT_LANGUAGE, kApplyOnInitWParam, ReadLanguageIndex());
 
     ReadFirmwareIntoSupportPage();
     RefreshPages();
 
-    if (const std::uint32_t interval = m_services.deviceEvents->PollIntervalMs())
-        ::SetTimer(m_hWnd, kBusPollTimer, interval, nullptr);
-
-    if (found || m_bOtherMode) {
+    if (found) {
         ::ShowWindow(m_hWnd, SW_SHOW);
         ::SetForegroundWindow(m_hWnd);
         return;
@@ -222,7 +147,7 @@ void CK47MouseDriverDlg::FinishStartup(bool found)
     // The posted language has not been applied yet; the message is shown in
     // the saved language all the same.
     SendMessage(WM_SELECT_LANGUAGE, kApplyOnInitWParam, ReadLanguageIndex());
-    AnnounceMouseLost();
+    OnMouseLost();
 }
 
 void CK47MouseDriverDlg::Layout()
@@ -246,56 +171,24 @@ void CK47MouseDriverDlg::Layout()
         button->SetPageBitmaps(m_bmpNormal, over, down, m_bmpNormal, rc.left, rc.top, rc.right,
                                rc.bottom);
     }
-    for (int i = 0; i < 5; ++i) {
-        CreateRegionButton(m_tabs[i], kTabPoints[i].data(), 4);
-        m_tabs[i].SetCheckMode(true);
-        CreateRegionButton(m_btnProfiles[i], kProfilePoints[i].data(), 4);
+    AddMainPages(m_pages, m_statistics);
+    m_pages.CreateTabs(m_hWnd);
+    for (std::size_t i = 0; i < std::size(m_btnProfiles); ++i) {
+        CreateMainRegionButton(m_btnProfiles[i], kProfileCorners[i], 4, m_hWnd);
         m_btnProfiles[i].SetCheckMode(true);
     }
-    CreateRegionButton(m_btnApply, kApplyPoints.data(), 4);
+    CreateMainRegionButton(m_btnApply, geometry::kMainApply, 4, m_hWnd);
 
     m_fontHint.Attach(CreateHintFont());
+    m_language.Attach(m_hWnd);
 
-    // One row a page, in the order of creation and teardown: the page, its
-    // tab, whether its tab closes an open outside menu and refreshes the pages.
-    m_pages.Add(PageId::Buttons, 0, true, true, std::make_unique<CMainSetDlg>());
-    m_pages.Add(PageId::Lighting, 1, true, true, std::make_unique<CLedSetDlg>());
-    m_pages.Add(PageId::Macros, 2, false, false, std::make_unique<CMacroDlg>());
-    m_pages.Add(PageId::Support, 4, true, false, std::make_unique<CSupportDlg>());
-    m_pages.Add(PageId::Statistics, 3, true, false, std::make_unique<CStsDlg>());
-    m_pages.SetTabs(m_tabs, 5);
     m_pages.SetServices(m_services);
     m_pages.CreatePages(m_hWnd, kPageRect);
     ShowPage(0);
 }
 
-void CK47MouseDriverDlg::CreateRegionButton(CIrrButton& button, const POINT* points, int count)
-{
-    button.LoadBitmaps(IDB_MAIN_NORMAL, IDB_MAIN_DOWN, IDB_MAIN_OVER, IDB_MAIN_NORMAL);
-    CRgn region(::CreatePolygonRgn(points, count, WINDING));
-    button.CreateShaped(region, m_hWnd);
-}
-
-void CK47MouseDriverDlg::AddTrayIcon()
-{
-    m_nid.cbSize = sizeof(m_nid);
-    m_nid.hWnd = m_hWnd;
-    m_nid.uID = 0;
-    m_nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_INFO;
-    m_nid.uCallbackMessage = WM_TRAY_NOTIFY;
-    m_nid.hIcon = m_hSmallIcon ? m_hSmallIcon : m_hIcon;
-    wcsncpy(m_nid.szTip, kTitle, ARRAYSIZE(m_nid.szTip) - 1);
-    wcsncpy(m_nid.szInfo, kTitle, ARRAYSIZE(m_nid.szInfo) - 1);
-    wcsncpy(m_nid.szInfoTitle, L"Running", ARRAYSIZE(m_nid.szInfoTitle) - 1);
-    m_nid.uTimeout = 5000;
-    m_nid.dwInfoFlags = NIIF_INFO;
-    m_bTrayAdded = ::Shell_NotifyIconW(NIM_ADD, &m_nid) != FALSE;
-}
-
 void CK47MouseDriverDlg::ShowPage(int page)
 {
-    if (page < 0 || page > 4)
-        return;
     m_pages.Show(static_cast<PageId>(page));
 }
 
@@ -306,16 +199,17 @@ void CK47MouseDriverDlg::RefreshPages()
 
 void CK47MouseDriverDlg::StartTransfer(bool show)
 {
-    if (m_bExpectReconnect.load() != 0 || m_bTransferRunning || m_bLeaving || m_bClosing) {
+    if (m_link.ExpectReconnect().load() != 0 || m_bTransferRunning || m_link.Leaving() ||
+        m_bClosing) {
         ResetApplyLook();
         return;
     }
-    SettleOnTransferStart();
+    m_link.TransferStarting();
     TransferContext context;
     context.mainWindow = m_hWnd;
     context.link = &m_Link;
     context.mutex = &m_TransferMutex;
-    context.expectReconnect = &m_bExpectReconnect;
+    context.expectReconnect = &m_link.ExpectReconnect();
     context.mouseSettings = m_pMouseSettings.get();
     m_bTransferRunning = true;
     {
@@ -352,32 +246,10 @@ void CK47MouseDriverDlg::ShowSettings()
     RefreshPages();
 }
 
-bool CK47MouseDriverDlg::HasLanguageMenu()
-{
-    return m_pLanguageMenu != nullptr && ::IsWindow(m_pLanguageMenu);
-}
-
-void CK47MouseDriverDlg::ShowLanguagePicture(std::uint16_t flagBitmap)
-{
-    HWND picture = ::GetDlgItem(m_hWnd, IDC_LANGUAGE_PICTURE);
-    HBITMAP flag = ::LoadBitmapW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(flagBitmap));
-    if (!picture || !flag)
-        return;
-    HBITMAP old = reinterpret_cast<HBITMAP>(
-        ::SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(flag)));
-    if (old && old != flag)
-        ::DeleteObject(old);
-}
-
-void CK47MouseDriverDlg::CloseLanguageMenu()
-{
-    if (m_pLanguageMenu && ::IsWindow(m_pLanguageMenu))
-        ::PostMessageW(m_pLanguageMenu, WM_CLOSE, 0, 0);
-    m_pLanguageMenu = nullptr;
-}
-
 LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
 {
+    if (m_tray.OnShellRestarted(msg))
+        return 0;
     switch (msg) {
     case WM_PAINT:
         OnPaint();
@@ -397,7 +269,8 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         // The mouse's own news come through the device events.
         return 1;
     case WM_TIMER:
-        OnTimer(wp);
+        if (!m_end.OnTimer(m_hWnd, wp) && !m_link.OnTimer(wp))
+            m_hooks.OnTimer(wp);
         return 0;
     case WM_SYSCOMMAND:
         // Alt+F4 from wherever it comes hides the window like its close button.
@@ -430,9 +303,14 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
     case WM_TRAY_NOTIFY:
         return OnTrayNotify(lp);
     case WM_SELECT_LANGUAGE:
-        return ApplyLanguage(*this, g_AppFolder, wp, static_cast<std::int32_t>(lp));
-    case WM_SHOW_HINT:
-        return OnShowHint(lp);
+        return ApplyLanguage(m_language, g_AppFolder, wp, static_cast<std::int32_t>(lp));
+    case WM_SHOW_HINT: {
+        std::array<Text, kHintButtonCount> names;
+        for (std::size_t i = 0; i < kHintButtonCount; ++i)
+            names[i] = FieldText(g_ButtonSettings[i].szName, kButtonNameUnits);
+        ShowHint(WideText(HintText(static_cast<std::int64_t>(lp), names)));
+        return 0;
+    }
     case WM_RESTORE_DEFAULTS:
         return OnRestoreDefaults();
     case WM_SETTING_DONE:
@@ -440,11 +318,11 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
     case WM_SETTING_FAILED:
         return OnSettingFailed();
     case WM_HOOK_BUTTON:
-        return OnHookButton(wp, lp);
+        return m_hooks.OnButton(wp);
     case WM_HOOK_BOUNCE:
-        return OnHookBounce(wp);
+        return m_hooks.OnBounce(wp);
     case WM_HOOK_INPUT:
-        return OnHookInput(wp, lp);
+        return m_hooks.OnInput(wp, lp);
     default:
         return CDialog::WndProc(msg, wp, lp);
     }
@@ -454,17 +332,12 @@ bool CK47MouseDriverDlg::OnCommand(WPARAM wp, LPARAM lp)
 {
     HWND from = CommandWindow(lp);
     if (!from) {
-        switch (CommandId(wp)) {
-        case kCmdConfig:
+        if (CommandId(wp) == CTrayIcon::kCmdConfig)
             ShowFromTray();
-            return true;
-        case kCmdExit:
+        else if (CommandId(wp) == CTrayIcon::kCmdExit)
             ExitApplication();
-            return true;
-        default:
-            // Enter and Escape reach here as IDOK and IDCANCEL: nothing ends.
-            return true;
-        }
+        // Enter and Escape reach here as IDOK and IDCANCEL: nothing ends.
+        return true;
     }
     if (from == m_btnClose.GetSafeHwnd()) {
         CloseOutsideMenu();
@@ -474,25 +347,17 @@ bool CK47MouseDriverDlg::OnCommand(WPARAM wp, LPARAM lp)
         g_ForwardKeys = 0;
         g_ForwardMouse = 0;
     } else if (from == m_btnLanguage.GetSafeHwnd()) {
-        OpenLanguageMenu();
+        if (!m_bClosing)
+            m_language.Open(m_btnLanguage.GetWindowRect());
     } else if (from == m_btnApply.GetSafeHwnd()) {
-        if (g_Settle.settling == 0)
+        if (!m_link.Settling())
             StartTransfer(true);
         else
             ResetApplyLook();
+    } else if (const PageRow* row = m_pages.RowOfTab(from)) {
+        OnTabClicked(*row);
     } else {
-        for (int i = 0; i < 5; ++i) {
-            if (from == m_tabs[i].GetSafeHwnd()) {
-                const PageRow* row = m_pages.RowOfTab(i);
-                if (!row)
-                    return true;
-                if (row->tabClosesOutsideMenu)
-                    CloseOutsideMenu();
-                ShowPage(static_cast<int>(row->id));
-                if (row->tabRefreshesPages)
-                    RefreshPages();
-                return true;
-            }
+        for (int i = 0; i < int(std::size(m_btnProfiles)); ++i) {
             if (from == m_btnProfiles[i].GetSafeHwnd()) {
                 SelectProfileButton(i);
                 SwitchProfile(static_cast<std::size_t>(i), *this);
@@ -503,6 +368,15 @@ bool CK47MouseDriverDlg::OnCommand(WPARAM wp, LPARAM lp)
         return CDialog::OnCommand(wp, lp);
     }
     return true;
+}
+
+void CK47MouseDriverDlg::OnTabClicked(const PageRow& row)
+{
+    if (row.tab.closesOutsideMenu)
+        CloseOutsideMenu();
+    m_pages.Show(row.id);
+    if (row.tab.refreshesPages)
+        RefreshPages();
 }
 
 void CK47MouseDriverDlg::PostNcDestroy()
@@ -524,36 +398,26 @@ void CK47MouseDriverDlg::OnPaint()
 
 void CK47MouseDriverDlg::OnMouseMove(POINT pt)
 {
-    if (g_Settle.settling) {
-        ::SetCursorPos(g_Settle.x, g_Settle.y);
+    if (m_link.HoldPointer())
         return;
+    if (!m_strHint.empty())
+        ShowHint(std::wstring());
+    // The profile buttons (hints 0-4) and the apply button (5) ask by code,
+    // the tabs by the hint key of their page's row.
+    for (std::size_t i = 0; i <= std::size(m_btnProfiles); ++i) {
+        const CWnd& target = i < std::size(m_btnProfiles) ? m_btnProfiles[i] : m_btnApply;
+        if (HintRectHolds(HintRectOf(target, m_hWnd), pt.x, pt.y))
+            PostMessage(WM_SHOW_HINT, 0, static_cast<LPARAM>(i));
     }
-    if (!m_strHint.empty()) {
-        m_strHint.clear();
-        ::InvalidateRect(m_hWnd, &kHintStripRect, FALSE);
-    }
-    std::array<HintRect, kHintTargets> rects{};
-    const CIrrButton* targets[kHintTargets] = {
-        &m_btnProfiles[0], &m_btnProfiles[1], &m_btnProfiles[2], &m_btnProfiles[3],
-        &m_btnProfiles[4], &m_btnApply,       &m_tabs[0],        &m_tabs[1],
-        &m_tabs[2],        &m_tabs[3],        &m_tabs[4]};
-    for (std::size_t i = 0; i < kHintTargets; ++i) {
-        RECT rc = targets[i]->GetWindowRect();
-        ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rc), 2);
-        rects[i] = HintRect{rc.left, rc.top, rc.right, rc.bottom};
-    }
-    for (std::int64_t hint : HintsAt(rects, pt.x, pt.y))
-        PostMessage(WM_SHOW_HINT, 0, static_cast<LPARAM>(hint));
+    for (const PageRow& row : m_pages.Rows())
+        if (row.tabButton && HintRectHolds(HintRectOf(*row.tabButton, m_hWnd), pt.x, pt.y))
+            ShowHint(WideText(LangTextOf(row.tab.hintKey)));
 }
 
-LRESULT CK47MouseDriverDlg::OnShowHint(LPARAM lp)
+void CK47MouseDriverDlg::ShowHint(const std::wstring& text)
 {
-    std::array<Text, kHintButtonCount> names;
-    for (std::size_t i = 0; i < kHintButtonCount; ++i)
-        names[i] = FieldText(g_ButtonSettings[i].szName, kButtonNameUnits);
-    m_strHint = WideText(HintText(static_cast<std::int64_t>(lp), names));
+    m_strHint = text;
     ::InvalidateRect(m_hWnd, &kHintStripRect, FALSE);
-    return 0;
 }
 
 LRESULT CK47MouseDriverDlg::OnTrayNotify(LPARAM lp)
@@ -563,7 +427,8 @@ LRESULT CK47MouseDriverDlg::OnTrayNotify(LPARAM lp)
         // A second start asks so and learns whether the window came.
         return ShowFromTray() ? 1 : 0;
     case WM_RBUTTONUP:
-        ShowTrayMenu();
+        if (!m_bClosing)
+            m_tray.ShowMenu();
         break;
     default:
         break;
@@ -571,48 +436,10 @@ LRESULT CK47MouseDriverDlg::OnTrayNotify(LPARAM lp)
     return 1;
 }
 
-void CK47MouseDriverDlg::ShowTrayMenu()
-{
-    if (m_bClosing)
-        return;
-    CXPMenu menu;
-    if (!menu.CreatePopupMenu())
-        return;
-    const XPMenuItemData config{kTrayConfigIcon, kTrayConfigIcon, L"Config"};
-    const XPMenuItemData exit{kTrayExitIcon, kTrayExitIcon, L"Exit"};
-    menu.AppendItem(kCmdConfig, &config);
-    menu.AppendItem(kCmdExit, &exit);
-    POINT pt{};
-    ::GetCursorPos(&pt);
-    // A menu of a window in the background would not close when the user
-    // clicks elsewhere.
-    ::SetForegroundWindow(m_hWnd);
-    menu.TrackPopupMenu(TPM_RIGHTBUTTON, pt.x, pt.y, m_hWnd);
-    ::PostMessageW(m_hWnd, WM_NULL, 0, 0);
-}
-
-void CK47MouseDriverDlg::OpenLanguageMenu()
-{
-    if (m_bClosing)
-        return;
-    CloseLanguageMenu();
-    const RECT button = m_btnLanguage.GetWindowRect();
-    const RECT at{button.left - 4, button.bottom - kLanguageMenuRise, button.left - 4 + 1,
-                  button.bottom - kLanguageMenuRise + 1};
-    // The menu deletes itself when its window goes.
-    auto* menu = new CMenuExA;
-    menu->LoadBackground();
-    if (!menu->Create(m_hWnd, at)) {
-        delete menu;
-        return;
-    }
-    m_pLanguageMenu = menu->GetSafeHwnd();
-}
-
 bool CK47MouseDriverDlg::ShowFromTray()
 {
     // The window shows itself once the start-up has found the mouse.
-    if (m_bStarting || m_bLeaving || m_bClosing)
+    if (!m_link.Running() || m_bClosing)
         return false;
     RefreshPages();
     // A minimised window comes back at its place, not only as a taskbar entry.
@@ -636,15 +463,9 @@ void CK47MouseDriverDlg::ExitApplication()
     if (m_bClosing || !m_hWnd)
         return;
     m_bClosing = true;
-    for (UINT_PTR timer :
-         {UINT_PTR(kBusPollTimer), UINT_PTR(kPresenceProbeTimer), UINT_PTR(kStartupRetryTimer),
-          UINT_PTR(kArrivalRetryTimer), UINT_PTR(kReconnectWatchTimer), UINT_PTR(kHookWatchTimer),
-          UINT_PTR(kSettleTimer)})
-        ::KillTimer(m_hWnd, timer);
-    m_services.deviceEvents->SetEventHandler(nullptr);
-    if (m_bTrayAdded)
-        ::Shell_NotifyIconW(NIM_DELETE, &m_nid);
-    m_bTrayAdded = false;
+    m_link.Stop();
+    m_hooks.StopWatch();
+    m_tray.Remove();
     ::ShowWindow(m_hWnd, SW_HIDE);
     // A download still running ends now, not at its time-out.
     StopOffThreadCalls();
@@ -657,14 +478,12 @@ void CK47MouseDriverDlg::ExitApplication()
 void CK47MouseDriverDlg::EndApplication()
 {
     CloseOutsideMenu();
-    if (HasLanguageMenu())
-        ::DestroyWindow(m_pLanguageMenu);
-    m_pLanguageMenu = nullptr;
-    // The statistics page writes its counters as it goes.
+    m_language.Destroy();
+    // The statistics page writes the counters as it goes; without it the
+    // application does.
     m_pages.DestroyPages();
-    g_ForwardKeys = 0;
-    g_ForwardMouse = 0;
-    RemoveHooks();
+    SaveStatisticsNow();
+    m_hooks.Remove();
     // The last macro edits reach the disk before the program ends.
     FinishMacroSaves();
     DestroyWindow();
@@ -685,7 +504,7 @@ void CK47MouseDriverDlg::ResetApplyLook()
 
 void CK47MouseDriverDlg::SelectProfileButton(int index)
 {
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < int(std::size(m_btnProfiles)); ++i)
         m_btnProfiles[i].SetCheck(i == index ? 1 : 0);
     m_nCurrentProfile = index;
 }
@@ -707,13 +526,11 @@ void CK47MouseDriverDlg::RunMessage(CInfoDlg& dlg, HWND owner)
     m_pOpenMessage = outer;
 }
 
-void CK47MouseDriverDlg::AnnounceMouseLost()
+void CK47MouseDriverDlg::OnMouseLost()
 {
-    if (m_bLeaving || m_bClosing)
+    // The mouse is gone for good: one message, nothing saved, then the end.
+    if (m_bClosing || !m_link.Leave())
         return;
-    m_bLeaving = true;
-    ::KillTimer(m_hWnd, kReconnectWatchTimer);
-    ::KillTimer(m_hWnd, kArrivalRetryTimer);
     // One message at a time: what is shown now gives way to this one.
     if (m_pOpenMessage && m_pOpenMessage->GetSafeHwnd())
         ::SendMessageW(m_pOpenMessage->GetSafeHwnd(), WM_CLOSE, 0, 0);
@@ -722,95 +539,15 @@ void CK47MouseDriverDlg::AnnounceMouseLost()
     ExitApplication();
 }
 
-LRESULT CK47MouseDriverDlg::OnMouseArrived()
+void CK47MouseDriverDlg::OnLinkBack()
 {
-    // The start-up's own tries find the mouse; a leaving program meets no one.
-    if (m_bStarting || m_bLeaving || m_bClosing)
-        return 1;
-    ::KillTimer(m_hWnd, kReconnectWatchTimer);
-    m_nArrivalRetries = 0;
-    ArrivalTry();
-    return 1;
-}
-
-void CK47MouseDriverDlg::ArrivalTry()
-{
-    ::KillTimer(m_hWnd, kArrivalRetryTimer);
-    if (!m_Link.OpenDevice()) {
-        if (++m_nArrivalRetries > kArrivalRetries) {
-            PostMessage(WM_CLOSE);
-            return;
-        }
-        // The retries wait on a timer: the hooks run on this thread.
-        ::SetTimer(m_hWnd, kArrivalRetryTimer, kArrivalRetryMs, nullptr);
-        return;
-    }
     ReadFirmwareIntoSupportPage();
-    ReinstallHooks();
-    std::uint32_t expect = m_bExpectReconnect.load();
-    const ArrivalStep step = DecideArrival(expect);
-    m_bExpectReconnect.store(expect);
-    if (step == ArrivalStep::Settle) {
-        if (SettleOnMouseBack())
-            ::SetTimer(m_hWnd, kSettleTimer, kSettlePauseMs, nullptr);
-        return;
-    }
+    m_hooks.Reinstall();
+}
+
+void CK47MouseDriverDlg::OnMouseFound()
+{
     ShowTimedMessage(L"The K47 gaming mouse is found.", L"发现K47游戏鼠标.");
-}
-
-LRESULT CK47MouseDriverDlg::OnMouseRemoved()
-{
-    if (m_bStarting || m_bLeaving || m_bClosing)
-        return 1;
-    if (DecideRemoval(m_bExpectReconnect.load()) == RemovalStep::CloseLink) {
-        ::KillTimer(m_hWnd, kArrivalRetryTimer);
-        m_Link.CloseDevice();
-        // A restart that never ends is a mouse gone for good.
-        ::SetTimer(m_hWnd, kReconnectWatchTimer, kReconnectWatchMs, nullptr);
-        return 1;
-    }
-    AnnounceMouseLost();
-    return 1;
-}
-
-void CK47MouseDriverDlg::OnTimer(WPARAM id)
-{
-    if (m_end.OnTimer(m_hWnd, id))
-        return;
-    switch (id) {
-    case kPresenceProbeTimer:
-        PresenceProbeDue();
-        break;
-    case kStartupRetryTimer:
-        StartupTry();
-        break;
-    case kArrivalRetryTimer:
-        ArrivalTry();
-        break;
-    case kSettleTimer:
-        ::KillTimer(m_hWnd, kSettleTimer);
-        EndSettling();
-        break;
-    case kReconnectWatchTimer:
-        ::KillTimer(m_hWnd, kReconnectWatchTimer);
-        if (m_bExpectReconnect.exchange(0) != 0)
-            AnnounceMouseLost();
-        break;
-    case kHookWatchTimer: {
-        // Windows drops a low-level hook whose call waited too long; after any
-        // such stall the hooks go in again.
-        const DWORD now = ::GetTickCount();
-        if (now - m_dwLastWatch > kHookStallMs)
-            ReinstallHooks();
-        m_dwLastWatch = now;
-        break;
-    }
-    case kBusPollTimer:
-        PollDeviceEvents();
-        break;
-    default:
-        break;
-    }
 }
 
 void CK47MouseDriverDlg::ReadFirmwareIntoSupportPage()
@@ -822,56 +559,17 @@ void CK47MouseDriverDlg::ReadFirmwareIntoSupportPage()
         support->SetFirmwareVersionText(text);
 }
 
-void CK47MouseDriverDlg::ReinstallHooks()
-{
-    RemoveHooks();
-    InstallHooks(m_hWnd);
-}
-
-LRESULT CK47MouseDriverDlg::OnHookButton(WPARAM wp, LPARAM lp)
-{
-    if (g_Settle.settling)
-        return 1;
-    if (CSkinPage* statistics = m_pages.Page(PageId::Statistics))
-        statistics->PostMessage(WM_STATS_EVENT, wp, lp);
-    const PcAction action = DecidePcAction(static_cast<std::uint32_t>(wp));
-    if (action.kind == PcAction::Kind::PlaySound)
-        Need(m_services.shell).PlaySoundFile(action.path);
-    else if (action.kind == PcAction::Kind::Open)
-        Need(m_services.shell).Open(action.path);
-    return 1;
-}
-
-LRESULT CK47MouseDriverDlg::OnHookBounce(WPARAM wp)
-{
-    if (g_Settle.settling)
-        return 1;
-    if (CSkinPage* statistics = m_pages.Page(PageId::Statistics))
-        statistics->PostMessage(WM_STATS_BOUNCE, wp, 0);
-    return 1;
-}
-
 void CK47MouseDriverDlg::SaveStatisticsNow()
 {
-    if (CStsDlg* statistics = m_pages.Get<CStsDlg>(PageId::Statistics))
-        statistics->SaveStatisticsNow();
-}
-
-LRESULT CK47MouseDriverDlg::OnHookInput(WPARAM wp, LPARAM lp)
-{
-    m_pages.RouteHookInput(wp, lp);
-    return 1;
+    m_statistics.SaveIfChanged(Need(ProcessSeams().registry));
 }
 
 LRESULT CK47MouseDriverDlg::OnSettingDone()
 {
     // A mouse pulled out meanwhile ends the program with nothing saved.
-    if (m_bLeaving || m_bClosing)
+    if (m_link.Leaving() || m_bClosing)
         return 0;
-    POINT pt{};
-    const bool hasCursor = ::GetCursorPos(&pt) != FALSE;
-    if (BeginSettling(hasCursor, pt.x, pt.y))
-        ::SetTimer(m_hWnd, kSettleTimer, kSettlePauseMs, nullptr);
+    m_link.TransferDone();
     SaveAfterTransfer();
     ResetApplyLook();
     return 0;
@@ -879,13 +577,12 @@ LRESULT CK47MouseDriverDlg::OnSettingDone()
 
 LRESULT CK47MouseDriverDlg::OnSettingFailed()
 {
-    if (m_bLeaving || m_bClosing)
+    if (m_link.Leaving() || m_bClosing)
         return 0;
     // A transfer that failed because the mouse left is told as the removal,
     // once, whichever of the two this thread hears first.
-    if (m_bExpectReconnect.load() == 0 && !m_bOtherMode &&
-        !IsUsbDevicePresent(*m_services.host, kK47HardwareId)) {
-        AnnounceMouseLost();
+    if (m_link.MouseGoneUnexpectedly()) {
+        OnMouseLost();
         return 0;
     }
     CInfoDlg dlg;
@@ -908,16 +605,6 @@ LRESULT CK47MouseDriverDlg::OnRestoreDefaults()
     RefreshPages();
     StartTransfer(true);
     return 1;
-}
-
-void CK47MouseDriverDlg::PollDeviceEvents()
-{
-    // Arrival and removal show dialogs whose loops run this timer again.
-    if (m_bPolling || m_bClosing)
-        return;
-    m_bPolling = true;
-    m_services.deviceEvents->Poll();
-    m_bPolling = false;
 }
 
 } // namespace k47

@@ -20,6 +20,10 @@ struct HintRect {
 
 constexpr std::size_t kHintTargets = 11;
 
+// Whether a hint target's rectangle, widened by one pixel on every side,
+// holds the point (right and bottom exclusive, as the platform's).
+bool HintRectHolds(const HintRect& rect, std::int32_t x, std::int32_t y);
+
 // rects in hint order (profile buttons 1-5, apply, tabs 1-5), client
 // coordinates; the hint codes whose widened rectangle holds the point, in order.
 std::vector<std::int64_t> HintsAt(const std::array<HintRect, kHintTargets>& rects, std::int32_t x,

@@ -2,20 +2,43 @@
 #include "pages/common/page_host.h"
 
 #include "config/window_messages.h"
-#include "controls/irr_button.h"
+#include "geometry/layout.h"
+#include "pages/common/main_region_button.h"
+
+#include <cstring>
 
 namespace k47 {
+namespace {
 
-void CPageHost::Add(PageId id, int tab, bool tabClosesOutsideMenu, bool tabRefreshesPages,
-                    std::unique_ptr<CSkinPage> page)
+const geometry::Element* LayoutElement(const char* id)
 {
-    m_rows.push_back(PageRow{id, tab, tabClosesOutsideMenu, tabRefreshesPages, std::move(page)});
+    if (!id)
+        return nullptr;
+    for (const geometry::Element& element : geometry::kElements)
+        if (std::strcmp(element.id, id) == 0)
+            return &element;
+    return nullptr;
 }
 
-void CPageHost::SetTabs(CIrrButton* tabs, int count)
+} // namespace
+
+void CPageHost::Add(PageId id, const PageTab& tab, std::unique_ptr<CSkinPage> page)
 {
-    m_pTabs = tabs;
-    m_nTabs = count;
+    m_rows.push_back(PageRow{id, tab, std::move(page), nullptr});
+}
+
+void CPageHost::CreateTabs(HWND parent)
+{
+    for (PageRow& row : m_rows) {
+        const geometry::Element* place = LayoutElement(row.tab.layoutId);
+        if (!place || !place->corners)
+            continue;
+        auto button = std::make_unique<CIrrButton>();
+        if (!CreateMainRegionButton(*button, place->corners, place->cornerCount, parent))
+            continue;
+        button->SetCheckMode(true);
+        row.tabButton = std::move(button);
+    }
 }
 
 void CPageHost::CreatePages(HWND parent, const RECT& rect)
@@ -26,22 +49,24 @@ void CPageHost::CreatePages(HWND parent, const RECT& rect)
     }
 }
 
-void CPageHost::Show(PageId id)
+bool CPageHost::Show(PageId id)
 {
     const PageRow* shown = nullptr;
     for (const PageRow& row : m_rows)
         if (row.id == id)
             shown = &row;
     if (!shown)
-        return;
-    for (int tab = 0; tab < m_nTabs; ++tab)
-        m_pTabs[tab].SetCheck(tab == shown->tab ? 1 : 0);
+        return false;
+    for (const PageRow& row : m_rows)
+        if (row.tabButton)
+            row.tabButton->SetCheck(&row == shown ? 1 : 0);
     for (const PageRow& row : m_rows)
         if (row.page && row.page->GetSafeHwnd())
             ::ShowWindow(*row.page, &row == shown ? SW_SHOW : SW_HIDE);
     m_pShown = shown;
     if (shown->page && shown->page->GetSafeHwnd())
         shown->page->OnShown();
+    return true;
 }
 
 const PageRow* CPageHost::Shown() const
@@ -49,10 +74,12 @@ const PageRow* CPageHost::Shown() const
     return m_pShown;
 }
 
-const PageRow* CPageHost::RowOfTab(int tab) const
+const PageRow* CPageHost::RowOfTab(HWND from) const
 {
+    if (!from)
+        return nullptr;
     for (const PageRow& row : m_rows)
-        if (row.tab == tab)
+        if (row.tabButton && row.tabButton->GetSafeHwnd() == from)
             return &row;
     return nullptr;
 }
