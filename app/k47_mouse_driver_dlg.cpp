@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/k47_mouse_driver_dlg.h"
 
-#include "app/hint_strip.h"
 #include "app/model/hint_targets.h"
 #include "app/model/input_hooks.h"
 #include "app/model/transfer_done.h"
 #include "app/transfer_thread.h"
 #include "app/win_mouse_settings.h"
 #include "config/app_folder.h"
-#include "config/button_setting.h"
-#include "config/chinese_ui.h"
-#include "config/hint_codes.h"
 #include "config/lang_text.h"
 #include "config/language_apply.h"
 #include "config/language_registry.h"
@@ -53,10 +49,6 @@ constexpr RECT kMinimiseRect = ToRect<RECT>(geometry::kMainMinimise);
 constexpr RECT kCloseRect = ToRect<RECT>(geometry::kMainClose);
 constexpr RECT kLanguageRect = ToRect<RECT>(geometry::kMainLanguage);
 constexpr RECT kPageRect = ToRect<RECT>(geometry::kMainPageArea);
-constexpr RECT kHintStripRect = ToRect<RECT>(geometry::kMainHintStrip);
-const geometry::Point* const kProfileCorners[] = {geometry::kMainProfile1, geometry::kMainProfile2,
-                                                  geometry::kMainProfile3, geometry::kMainProfile4,
-                                                  geometry::kMainProfile5};
 
 HintRect HintRectOf(const CWnd& control, HWND window)
 {
@@ -132,7 +124,7 @@ void CK47MouseDriverDlg::OnStartupEnded(bool found)
 {
     CMacroDlg* macros = m_pages.Get<CMacroDlg>(PageId::Macros);
     macros->m_nListSelection = macros->FillMacroList(21);
-    SelectProfileButton(CurrentProfileIndex() < 0 ? 0 : CurrentProfileIndex());
+    m_profiles.Select(CurrentProfileIndex() < 0 ? 0 : CurrentProfileIndex());
 
     PostMessage(WM_SELECT_LANGUAGE, kApplyOnInitWParam, ReadLanguageIndex());
 
@@ -173,13 +165,10 @@ void CK47MouseDriverDlg::Layout()
     }
     AddMainPages(m_pages, m_statistics);
     m_pages.CreateTabs(m_hWnd);
-    for (std::size_t i = 0; i < std::size(m_btnProfiles); ++i) {
-        CreateMainRegionButton(m_btnProfiles[i], kProfileCorners[i], 4, m_hWnd);
-        m_btnProfiles[i].SetCheckMode(true);
-    }
+    m_profiles.Create(m_hWnd);
     CreateMainRegionButton(m_btnApply, geometry::kMainApply, 4, m_hWnd);
 
-    m_fontHint.Attach(CreateHintFont());
+    m_hint.Create(m_hWnd);
     m_language.Attach(m_hWnd);
 
     m_pages.SetServices(m_services);
@@ -238,7 +227,7 @@ bool CK47MouseDriverDlg::PreTranslateMessage(MSG& msg)
 
 void CK47MouseDriverDlg::ShowCurrentProfile(std::size_t index)
 {
-    SelectProfileButton(static_cast<int>(index));
+    m_profiles.Select(static_cast<int>(index));
 }
 
 void CK47MouseDriverDlg::ShowSettings()
@@ -304,13 +293,9 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         return OnTrayNotify(lp);
     case WM_SELECT_LANGUAGE:
         return ApplyLanguage(m_language, g_AppFolder, wp, static_cast<std::int32_t>(lp));
-    case WM_SHOW_HINT: {
-        std::array<Text, kHintButtonCount> names;
-        for (std::size_t i = 0; i < kHintButtonCount; ++i)
-            names[i] = FieldText(g_ButtonSettings[i].szName, kButtonNameUnits);
-        ShowHint(WideText(HintText(static_cast<std::int64_t>(lp), names)));
+    case WM_SHOW_HINT:
+        m_hint.ShowCode(static_cast<std::int64_t>(lp));
         return 0;
-    }
     case WM_RESTORE_DEFAULTS:
         return OnRestoreDefaults();
     case WM_SETTING_DONE:
@@ -356,15 +341,11 @@ bool CK47MouseDriverDlg::OnCommand(WPARAM wp, LPARAM lp)
             ResetApplyLook();
     } else if (const PageRow* row = m_pages.RowOfTab(from)) {
         OnTabClicked(*row);
+    } else if (const int profile = m_profiles.IndexOf(from); profile >= 0) {
+        m_profiles.Select(profile);
+        SwitchProfile(static_cast<std::size_t>(profile), *this);
+        std::memset(g_ButtonMacroIds, 0, sizeof(g_ButtonMacroIds));
     } else {
-        for (int i = 0; i < int(std::size(m_btnProfiles)); ++i) {
-            if (from == m_btnProfiles[i].GetSafeHwnd()) {
-                SelectProfileButton(i);
-                SwitchProfile(static_cast<std::size_t>(i), *this);
-                std::memset(g_ButtonMacroIds, 0, sizeof(g_ButtonMacroIds));
-                return true;
-            }
-        }
         return CDialog::OnCommand(wp, lp);
     }
     return true;
@@ -392,32 +373,25 @@ void CK47MouseDriverDlg::OnPaint()
         CSelectObject keep(mem, m_bmpNormal);
         ::BitBlt(dc, 0, 0, m_szBackdrop.cx, m_szBackdrop.cy, mem, 0, 0, SRCCOPY);
     }
-    if (!m_strHint.empty())
-        DrawHintText(dc, m_fontHint, m_strHint.c_str());
+    m_hint.Paint(dc);
 }
 
 void CK47MouseDriverDlg::OnMouseMove(POINT pt)
 {
     if (m_link.HoldPointer())
         return;
-    if (!m_strHint.empty())
-        ShowHint(std::wstring());
+    if (!m_hint.Empty())
+        m_hint.Show(std::wstring());
     // The profile buttons (hints 0-4) and the apply button (5) ask by code,
     // the tabs by the hint key of their page's row.
-    for (std::size_t i = 0; i <= std::size(m_btnProfiles); ++i) {
-        const CWnd& target = i < std::size(m_btnProfiles) ? m_btnProfiles[i] : m_btnApply;
+    for (int i = 0; i <= CProfileButtons::kCount; ++i) {
+        const CWnd& target = i < CProfileButtons::kCount ? m_profiles.Button(i) : m_btnApply;
         if (HintRectHolds(HintRectOf(target, m_hWnd), pt.x, pt.y))
             PostMessage(WM_SHOW_HINT, 0, static_cast<LPARAM>(i));
     }
     for (const PageRow& row : m_pages.Rows())
         if (row.tabButton && HintRectHolds(HintRectOf(*row.tabButton, m_hWnd), pt.x, pt.y))
-            ShowHint(WideText(LangTextOf(row.tab.hintKey)));
-}
-
-void CK47MouseDriverDlg::ShowHint(const std::wstring& text)
-{
-    m_strHint = text;
-    ::InvalidateRect(m_hWnd, &kHintStripRect, FALSE);
+            m_hint.Show(WideText(LangTextOf(row.tab.hintKey)));
 }
 
 LRESULT CK47MouseDriverDlg::OnTrayNotify(LPARAM lp)
@@ -502,39 +476,14 @@ void CK47MouseDriverDlg::ResetApplyLook()
     m_btnApply.Invalidate(false);
 }
 
-void CK47MouseDriverDlg::SelectProfileButton(int index)
-{
-    for (int i = 0; i < int(std::size(m_btnProfiles)); ++i)
-        m_btnProfiles[i].SetCheck(i == index ? 1 : 0);
-    m_nCurrentProfile = index;
-}
-
-void CK47MouseDriverDlg::ShowTimedMessage(const wchar_t* english, const wchar_t* chinese)
-{
-    CInfoDlg dlg;
-    dlg.m_strMessage = g_ChineseUI ? chinese : english;
-    dlg.m_nMode = 0;
-    dlg.m_bAutoClose = 1;
-    RunMessage(dlg, ::IsWindowVisible(m_hWnd) ? m_hWnd : nullptr);
-}
-
-void CK47MouseDriverDlg::RunMessage(CInfoDlg& dlg, HWND owner)
-{
-    CInfoDlg* const outer = m_pOpenMessage;
-    m_pOpenMessage = &dlg;
-    dlg.DoModal(owner);
-    m_pOpenMessage = outer;
-}
-
 void CK47MouseDriverDlg::OnMouseLost()
 {
     // The mouse is gone for good: one message, nothing saved, then the end.
     if (m_bClosing || !m_link.Leave())
         return;
     // One message at a time: what is shown now gives way to this one.
-    if (m_pOpenMessage && m_pOpenMessage->GetSafeHwnd())
-        ::SendMessageW(m_pOpenMessage->GetSafeHwnd(), WM_CLOSE, 0, 0);
-    ShowTimedMessage(L"The K47 gaming mouse cannot be found.", L"没有找到K47游戏鼠标.");
+    m_message.CloseShown();
+    m_message.ShowTimed(m_hWnd, L"The K47 gaming mouse cannot be found.", L"没有找到K47游戏鼠标.");
     // The message's loop may have seen the window closed (the tray's Exit).
     ExitApplication();
 }
@@ -547,7 +496,7 @@ void CK47MouseDriverDlg::OnLinkBack()
 
 void CK47MouseDriverDlg::OnMouseFound()
 {
-    ShowTimedMessage(L"The K47 gaming mouse is found.", L"发现K47游戏鼠标.");
+    m_message.ShowTimed(m_hWnd, L"The K47 gaming mouse is found.", L"发现K47游戏鼠标.");
 }
 
 void CK47MouseDriverDlg::ReadFirmwareIntoSupportPage()
@@ -588,7 +537,7 @@ LRESULT CK47MouseDriverDlg::OnSettingFailed()
     CInfoDlg dlg;
     dlg.m_strMessage = L"Setting Error";
     dlg.m_nMode = 0;
-    RunMessage(dlg, ::GetActiveWindow());
+    m_message.Run(dlg, ::GetActiveWindow());
     if (!m_bClosing)
         ResetApplyLook();
     return 0;

@@ -6,14 +6,16 @@
 // over the mouse link, the tray icon, the hook events with the statistics
 // they count, the language menu and the transfer.
 
+#include "app/hint_strip.h"
 #include "app/hook_events.h"
 #include "app/language_menu.h"
+#include "app/message_slot.h"
 #include "app/mouse_link_watch.h"
+#include "app/profile_buttons.h"
 #include "app/tray_icon.h"
 #include "config/profile_view.h"
 #include "config/services.h"
 #include "controls/gdi_bitmap_btn.h"
-#include "controls/irr_button.h"
 #include "device/usb_driver.h"
 #include "framework/deferred_end.h"
 #include "framework/dialog.h"
@@ -21,13 +23,10 @@
 #include "pages/common/page_host.h"
 #include "pages/model/statistics_book.h"
 
-#include <cstdint>
 #include <memory>
-#include <string>
 
 namespace k47 {
 
-class CInfoDlg;
 class WinMouseSettings;
 
 class CK47MouseDriverDlg : public CDialog, public IProfileView, private ILinkWatchOwner {
@@ -64,7 +63,6 @@ private:
     void Layout();
     void OnPaint();
     void OnMouseMove(POINT pt);
-    void ShowHint(const std::wstring& text);
     LRESULT OnTrayNotify(LPARAM lp);
     void OnTabClicked(const PageRow& row);
     void ReadFirmwareIntoSupportPage();
@@ -82,14 +80,8 @@ private:
     void EndApplication();
     void CloseOutsideMenu();
     void ResetApplyLook();
-    void SelectProfileButton(int index);
-    void ShowTimedMessage(const wchar_t* english, const wchar_t* chinese);
-    // Runs a message modally; a lost mouse's message replaces it.
-    void RunMessage(CInfoDlg& dlg, HWND owner);
 
     Services m_services;
-    std::wstring m_strHint;
-    int m_nCurrentProfile = 0;
     HICON m_hIcon = nullptr;
     HICON m_hSmallIcon = nullptr;
     CBitmap m_bmpNormal;
@@ -97,9 +89,9 @@ private:
     CGDIBitmapBtn m_btnClose;
     CGDIBitmapBtn m_btnMinimise;
     CGDIBitmapBtn m_btnLanguage;
-    CIrrButton m_btnProfiles[5];
+    CProfileButtons m_profiles;
     CIrrButton m_btnApply;
-    CFont m_fontHint;
+    CHintStrip m_hint;
     CPageHost m_pages;
     CUSBDriver m_Link;
     CMutex m_TransferMutex;
@@ -113,7 +105,7 @@ private:
     CDeferredEnd m_end;
     bool m_bClosing = false;
     bool m_bTransferRunning = false;
-    CInfoDlg* m_pOpenMessage = nullptr;
+    CMessageSlot m_message;
 };
 
 } // namespace k47
