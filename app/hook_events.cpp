@@ -12,9 +12,9 @@
 
 namespace k47 {
 
-CHookEvents::CHookEvents(StatisticsBook& statistics, CPageHost& pages, const CMouseLinkWatch& link,
+CHookEvents::CHookEvents(StatisticsBook& statistics, CPageHost& pages, const CMouseLinkWatch& watch,
                          const Services& services)
-    : m_statistics(statistics), m_pages(pages), m_link(link), m_services(services)
+    : m_statistics(statistics), m_pages(pages), m_watch(watch), m_services(services)
 {
 }
 
@@ -63,7 +63,7 @@ bool CHookEvents::OnTimer(UINT_PTR id)
 
 LRESULT CHookEvents::OnButton(WPARAM filterCode)
 {
-    if (m_link.Settling())
+    if (m_watch.Settling())
         return 1;
     m_statistics.Count(static_cast<std::uint32_t>(filterCode));
     const PcAction action = DecidePcAction(static_cast<std::uint32_t>(filterCode));
@@ -76,7 +76,7 @@ LRESULT CHookEvents::OnButton(WPARAM filterCode)
 
 LRESULT CHookEvents::OnBounce(WPARAM pressMessage)
 {
-    if (m_link.Settling())
+    if (m_watch.Settling())
         return 1;
     m_statistics.CountBounce(static_cast<std::uint32_t>(pressMessage));
     return 1;

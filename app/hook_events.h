@@ -22,7 +22,7 @@ public:
     static constexpr DWORD kHookStallMs = 500;
 
     // Everything given stays with the caller for the object's life.
-    CHookEvents(StatisticsBook& statistics, CPageHost& pages, const CMouseLinkWatch& link,
+    CHookEvents(StatisticsBook& statistics, CPageHost& pages, const CMouseLinkWatch& watch,
                 const Services& services);
 
     // Installs the hooks for window, with both forwarding switches off, and
@@ -44,7 +44,7 @@ public:
 private:
     StatisticsBook& m_statistics;
     CPageHost& m_pages;
-    const CMouseLinkWatch& m_link;
+    const CMouseLinkWatch& m_watch;
     const Services& m_services;
     HWND m_hWnd = nullptr;
     DWORD m_dwLastWatch = 0;

@@ -3,9 +3,6 @@
 
 #include "app/model/hint_targets.h"
 #include "app/model/input_hooks.h"
-#include "app/model/transfer_done.h"
-#include "app/transfer_thread.h"
-#include "app/win_mouse_settings.h"
 #include "config/app_folder.h"
 #include "config/lang_text.h"
 #include "config/language_apply.h"
@@ -16,17 +13,13 @@
 #include "config/seams.h"
 #include "config/settings_image.h"
 #include "config/window_messages.h"
-#include "controls/load_picture_file.h"
 #include "controls/menu_ex_library.h"
 #include "device/device_commands.h"
-#include "framework/app_folder.h"
 #include "framework/key_route.h"
 #include "framework/msg.h"
 #include "framework/wide_text.h"
 #include "geometry/layout.h"
-#include "pages/common/info_dlg.h"
 #include "pages/common/main_pages.h"
-#include "pages/common/main_region_button.h"
 #include "pages/macros/macro_dlg.h"
 #include "pages/model/settings_hold.h"
 #include "pages/model/version_texts.h"
@@ -34,7 +27,6 @@
 #include "pages/support/support_dlg.h"
 #include "resources/resource_ids.h"
 
-#include <array>
 #include <cstring>
 
 namespace k47 {
@@ -45,9 +37,6 @@ constexpr wchar_t kTitle[] = L"Orvek K47 Gaming Mouse Driver";
 
 // The places of the window's controls, from the skin layout that draws them.
 using geometry::ToRect;
-constexpr RECT kMinimiseRect = ToRect<RECT>(geometry::kMainMinimise);
-constexpr RECT kCloseRect = ToRect<RECT>(geometry::kMainClose);
-constexpr RECT kLanguageRect = ToRect<RECT>(geometry::kMainLanguage);
 constexpr RECT kPageRect = ToRect<RECT>(geometry::kMainPageArea);
 
 HintRect HintRectOf(const CWnd& control, HWND window)
@@ -62,9 +51,9 @@ HintRect HintRectOf(const CWnd& control, HWND window)
 CK47MouseDriverDlg::CK47MouseDriverDlg(const Services& services)
     : CDialog(IDD_K47MOUSEDRIVER_DIALOG), m_services(services),
       m_Link(Need(services.host), Need(ProcessSeams().clock)),
-      m_TransferMutex(L"MutexForThreadSetting"),
-      m_link(m_Link, Need(services.host), Need(services.deviceEvents), *this),
-      m_hooks(m_statistics, m_pages, m_link, m_services)
+      m_linkWatch(m_Link, Need(services.host), Need(services.deviceEvents), *this),
+      m_hooks(m_statistics, m_pages, m_linkWatch, m_services),
+      m_transfer(m_Link, m_linkWatch, m_message)
 {
 }
 
@@ -93,11 +82,9 @@ BOOL CK47MouseDriverDlg::OnInitDialog()
 
     // The mouse may still be starting: a first look now, a second one from a
     // timer (the pauses would hold up this thread).
-    m_link.ProbeAtStart(m_hWnd);
+    m_linkWatch.ProbeAtStart(m_hWnd);
 
     SetWindowText(kTitle);
-    if (m_services.applyPointerSettings)
-        m_pMouseSettings = std::make_unique<WinMouseSettings>(m_hWnd);
     LoadMacroFile();
     // Macro saves are written on a worker; what goes wrong is told here.
     StartMacroSaveWorker([window = m_hWnd](const SaveResult& result) {
@@ -111,12 +98,12 @@ BOOL CK47MouseDriverDlg::OnInitDialog()
     m_tray.Add(m_hWnd, WM_TRAY_NOTIFY, m_hSmallIcon ? m_hSmallIcon : m_hIcon, kTitle);
     InitProfileList(*this);
     MarkFirstRun();
-    m_link.Listen();
+    m_linkWatch.Listen();
 
     // The outside library check of the original design is treated as passed.
     m_Link.OpenDevice();
     m_hooks.Install(m_hWnd);
-    m_link.BeginTries();
+    m_linkWatch.BeginTries();
     return TRUE;
 }
 
@@ -144,30 +131,11 @@ void CK47MouseDriverDlg::OnStartupEnded(bool found)
 
 void CK47MouseDriverDlg::Layout()
 {
-    LoadPictureFile(SkinsPath(L"Background_Normal.bmp").c_str(), m_bmpNormal, &m_szBackdrop);
-    // The hover and pressed pictures only serve the bitmap buttons cutting their faces.
-    CBitmap over;
-    CBitmap down;
-    LoadPictureFile(SkinsPath(L"Background_Over.bmp").c_str(), over, nullptr);
-    LoadPictureFile(SkinsPath(L"Background_Down.bmp").c_str(), down, nullptr);
-    const int cx = ::GetSystemMetrics(SM_CXFULLSCREEN);
-    const int cy = ::GetSystemMetrics(SM_CYFULLSCREEN);
-    ::SetWindowPos(m_hWnd, nullptr, (cx - m_szBackdrop.cx) / 2, (cy - m_szBackdrop.cy) / 2,
-                   m_szBackdrop.cx, m_szBackdrop.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-
-    const std::pair<CGDIBitmapBtn*, RECT> bitmapButtons[] = {{&m_btnMinimise, kMinimiseRect},
-                                                             {&m_btnClose, kCloseRect},
-                                                             {&m_btnLanguage, kLanguageRect}};
-    for (const auto& [button, rc] : bitmapButtons) {
-        button->Create(m_hWnd, rc);
-        button->SetPageBitmaps(m_bmpNormal, over, down, m_bmpNormal, rc.left, rc.top, rc.right,
-                               rc.bottom);
-    }
+    m_backdrop.Create(m_hWnd);
     AddMainPages(m_pages, m_statistics);
     m_pages.CreateTabs(m_hWnd);
     m_profiles.Create(m_hWnd);
-    CreateMainRegionButton(m_btnApply, geometry::kMainApply, 4, m_hWnd);
-
+    m_transfer.Create(m_hWnd, m_services.applyPointerSettings);
     m_hint.Create(m_hWnd);
     m_language.Attach(m_hWnd);
 
@@ -188,25 +156,7 @@ void CK47MouseDriverDlg::RefreshPages()
 
 void CK47MouseDriverDlg::StartTransfer(bool show)
 {
-    if (m_link.ExpectReconnect().load() != 0 || m_bTransferRunning || m_link.Leaving() ||
-        m_bClosing) {
-        ResetApplyLook();
-        return;
-    }
-    m_link.TransferStarting();
-    TransferContext context;
-    context.mainWindow = m_hWnd;
-    context.link = &m_Link;
-    context.mutex = &m_TransferMutex;
-    context.expectReconnect = &m_link.ExpectReconnect();
-    context.mouseSettings = m_pMouseSettings.get();
-    m_bTransferRunning = true;
-    {
-        // The pages leave the settings alone while the worker reads them.
-        TransferHold hold;
-        RunTransfer(context, show);
-    }
-    m_bTransferRunning = false;
+    m_transfer.Start(show);
 }
 
 bool CK47MouseDriverDlg::PreTranslateMessage(MSG& msg)
@@ -240,9 +190,12 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
     if (m_tray.OnShellRestarted(msg))
         return 0;
     switch (msg) {
-    case WM_PAINT:
-        OnPaint();
+    case WM_PAINT: {
+        CPaintDC dc(m_hWnd);
+        m_backdrop.Paint(dc);
+        m_hint.Paint(dc);
         return 0;
+    }
     case WM_ERASEBKGND:
         return TRUE;
     case WM_QUERYDRAGICON:
@@ -258,7 +211,7 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         // The mouse's own news come through the device events.
         return 1;
     case WM_TIMER:
-        if (!m_end.OnTimer(m_hWnd, wp) && !m_link.OnTimer(wp))
+        if (!m_end.OnTimer(m_hWnd, wp) && !m_linkWatch.OnTimer(wp))
             m_hooks.OnTimer(wp);
         return 0;
     case WM_SYSCOMMAND:
@@ -299,9 +252,12 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
     case WM_RESTORE_DEFAULTS:
         return OnRestoreDefaults();
     case WM_SETTING_DONE:
-        return OnSettingDone();
+        m_transfer.OnDone();
+        return 0;
     case WM_SETTING_FAILED:
-        return OnSettingFailed();
+        if (m_transfer.OnFailed())
+            OnMouseLost();
+        return 0;
     case WM_HOOK_BUTTON:
         return m_hooks.OnButton(wp);
     case WM_HOOK_BOUNCE:
@@ -324,21 +280,18 @@ bool CK47MouseDriverDlg::OnCommand(WPARAM wp, LPARAM lp)
         // Enter and Escape reach here as IDOK and IDCANCEL: nothing ends.
         return true;
     }
-    if (from == m_btnClose.GetSafeHwnd()) {
+    if (m_backdrop.IsClose(from)) {
         CloseOutsideMenu();
         HideToTray();
-    } else if (from == m_btnMinimise.GetSafeHwnd()) {
+    } else if (m_backdrop.IsMinimise(from)) {
         ::ShowWindow(m_hWnd, SW_MINIMIZE);
         g_ForwardKeys = 0;
         g_ForwardMouse = 0;
-    } else if (from == m_btnLanguage.GetSafeHwnd()) {
+    } else if (m_backdrop.IsLanguage(from)) {
         if (!m_bClosing)
-            m_language.Open(m_btnLanguage.GetWindowRect());
-    } else if (from == m_btnApply.GetSafeHwnd()) {
-        if (!m_link.Settling())
-            StartTransfer(true);
-        else
-            ResetApplyLook();
+            m_language.Open(m_backdrop.LanguageButton().GetWindowRect());
+    } else if (m_transfer.IsApplyButton(from)) {
+        m_transfer.OnApply();
     } else if (const PageRow* row = m_pages.RowOfTab(from)) {
         OnTabClicked(*row);
     } else if (const int profile = m_profiles.IndexOf(from); profile >= 0) {
@@ -365,27 +318,17 @@ void CK47MouseDriverDlg::PostNcDestroy()
     ::PostQuitMessage(0);
 }
 
-void CK47MouseDriverDlg::OnPaint()
-{
-    CPaintDC dc(m_hWnd);
-    if (m_bmpNormal) {
-        CMemDC mem(dc);
-        CSelectObject keep(mem, m_bmpNormal);
-        ::BitBlt(dc, 0, 0, m_szBackdrop.cx, m_szBackdrop.cy, mem, 0, 0, SRCCOPY);
-    }
-    m_hint.Paint(dc);
-}
-
 void CK47MouseDriverDlg::OnMouseMove(POINT pt)
 {
-    if (m_link.HoldPointer())
+    if (m_linkWatch.HoldPointer())
         return;
     if (!m_hint.Empty())
         m_hint.Show(std::wstring());
     // The profile buttons (hints 0-4) and the apply button (5) ask by code,
     // the tabs by the hint key of their page's row.
     for (int i = 0; i <= CProfileButtons::kCount; ++i) {
-        const CWnd& target = i < CProfileButtons::kCount ? m_profiles.Button(i) : m_btnApply;
+        const CWnd& target =
+            i < CProfileButtons::kCount ? m_profiles.Button(i) : m_transfer.ApplyButton();
         if (HintRectHolds(HintRectOf(target, m_hWnd), pt.x, pt.y))
             PostMessage(WM_SHOW_HINT, 0, static_cast<LPARAM>(i));
     }
@@ -413,7 +356,7 @@ LRESULT CK47MouseDriverDlg::OnTrayNotify(LPARAM lp)
 bool CK47MouseDriverDlg::ShowFromTray()
 {
     // The window shows itself once the start-up has found the mouse.
-    if (!m_link.Running() || m_bClosing)
+    if (!m_linkWatch.Running() || m_bClosing)
         return false;
     RefreshPages();
     // A minimised window comes back at its place, not only as a taskbar entry.
@@ -437,7 +380,8 @@ void CK47MouseDriverDlg::ExitApplication()
     if (m_bClosing || !m_hWnd)
         return;
     m_bClosing = true;
-    m_link.Stop();
+    m_transfer.End();
+    m_linkWatch.Stop();
     m_hooks.StopWatch();
     m_tray.Remove();
     ::ShowWindow(m_hWnd, SW_HIDE);
@@ -469,17 +413,10 @@ void CK47MouseDriverDlg::CloseOutsideMenu()
         MenuExLibrary().pDestroyMenuEx();
 }
 
-void CK47MouseDriverDlg::ResetApplyLook()
-{
-    m_btnApply.SetHover(false);
-    m_btnApply.SetCheck(0);
-    m_btnApply.Invalidate(false);
-}
-
 void CK47MouseDriverDlg::OnMouseLost()
 {
     // The mouse is gone for good: one message, nothing saved, then the end.
-    if (m_bClosing || !m_link.Leave())
+    if (m_bClosing || !m_linkWatch.Leave())
         return;
     // One message at a time: what is shown now gives way to this one.
     m_message.CloseShown();
@@ -511,36 +448,6 @@ void CK47MouseDriverDlg::ReadFirmwareIntoSupportPage()
 void CK47MouseDriverDlg::SaveStatisticsNow()
 {
     m_statistics.SaveIfChanged(Need(ProcessSeams().registry));
-}
-
-LRESULT CK47MouseDriverDlg::OnSettingDone()
-{
-    // A mouse pulled out meanwhile ends the program with nothing saved.
-    if (m_link.Leaving() || m_bClosing)
-        return 0;
-    m_link.TransferDone();
-    SaveAfterTransfer();
-    ResetApplyLook();
-    return 0;
-}
-
-LRESULT CK47MouseDriverDlg::OnSettingFailed()
-{
-    if (m_link.Leaving() || m_bClosing)
-        return 0;
-    // A transfer that failed because the mouse left is told as the removal,
-    // once, whichever of the two this thread hears first.
-    if (m_link.MouseGoneUnexpectedly()) {
-        OnMouseLost();
-        return 0;
-    }
-    CInfoDlg dlg;
-    dlg.m_strMessage = L"Setting Error";
-    dlg.m_nMode = 0;
-    m_message.Run(dlg, ::GetActiveWindow());
-    if (!m_bClosing)
-        ResetApplyLook();
-    return 0;
 }
 
 LRESULT CK47MouseDriverDlg::OnRestoreDefaults()

@@ -9,25 +9,21 @@
 #include "app/hint_strip.h"
 #include "app/hook_events.h"
 #include "app/language_menu.h"
+#include "app/main_backdrop.h"
 #include "app/message_slot.h"
 #include "app/mouse_link_watch.h"
 #include "app/profile_buttons.h"
+#include "app/transfer_runner.h"
 #include "app/tray_icon.h"
 #include "config/profile_view.h"
 #include "config/services.h"
-#include "controls/gdi_bitmap_btn.h"
 #include "device/usb_driver.h"
 #include "framework/deferred_end.h"
 #include "framework/dialog.h"
-#include "framework/sync.h"
 #include "pages/common/page_host.h"
 #include "pages/model/statistics_book.h"
 
-#include <memory>
-
 namespace k47 {
-
-class WinMouseSettings;
 
 class CK47MouseDriverDlg : public CDialog, public IProfileView, private ILinkWatchOwner {
 public:
@@ -61,15 +57,12 @@ private:
     void OnMouseLost() override;
 
     void Layout();
-    void OnPaint();
     void OnMouseMove(POINT pt);
     LRESULT OnTrayNotify(LPARAM lp);
     void OnTabClicked(const PageRow& row);
     void ReadFirmwareIntoSupportPage();
     // Counters to the registry before the session ends or the machine sleeps.
     void SaveStatisticsNow();
-    LRESULT OnSettingDone();
-    LRESULT OnSettingFailed();
     LRESULT OnRestoreDefaults();
     void HideToTray();
     // False when the window cannot come now (starting or ending).
@@ -79,33 +72,25 @@ private:
     // The end itself, once no loop runs under it.
     void EndApplication();
     void CloseOutsideMenu();
-    void ResetApplyLook();
 
     Services m_services;
     HICON m_hIcon = nullptr;
     HICON m_hSmallIcon = nullptr;
-    CBitmap m_bmpNormal;
-    SIZE m_szBackdrop{0, 0};
-    CGDIBitmapBtn m_btnClose;
-    CGDIBitmapBtn m_btnMinimise;
-    CGDIBitmapBtn m_btnLanguage;
+    CMainBackdrop m_backdrop;
     CProfileButtons m_profiles;
-    CIrrButton m_btnApply;
     CHintStrip m_hint;
     CPageHost m_pages;
     CUSBDriver m_Link;
-    CMutex m_TransferMutex;
-    std::unique_ptr<WinMouseSettings> m_pMouseSettings;
     // The presses, notches and bounces of the run; the statistics page shows them.
     StatisticsBook m_statistics;
-    CMouseLinkWatch m_link;
+    CMouseLinkWatch m_linkWatch;
     CTrayIcon m_tray;
     CHookEvents m_hooks;
     CLanguageMenu m_language;
+    CMessageSlot m_message;
+    CTransferRunner m_transfer;
     CDeferredEnd m_end;
     bool m_bClosing = false;
-    bool m_bTransferRunning = false;
-    CMessageSlot m_message;
 };
 
 } // namespace k47
