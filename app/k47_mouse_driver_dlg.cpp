@@ -243,7 +243,9 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         ExitApplication();
         return 0;
     case WM_TRAY_NOTIFY:
-        return OnTrayNotify(lp);
+        // A second start asks so too and learns whether the window came.
+        return m_tray.OnNotify(
+            lp, [this] { return ShowFromTray(); }, m_bClosing);
     case WM_SELECT_LANGUAGE:
         return ApplyLanguage(m_language, g_AppFolder, wp, static_cast<std::int32_t>(lp));
     case WM_SHOW_HINT:
@@ -335,22 +337,6 @@ void CK47MouseDriverDlg::OnMouseMove(POINT pt)
     for (const PageRow& row : m_pages.Rows())
         if (row.tabButton && HintRectHolds(HintRectOf(*row.tabButton, m_hWnd), pt.x, pt.y))
             m_hint.Show(WideText(LangTextOf(row.tab.hintKey)));
-}
-
-LRESULT CK47MouseDriverDlg::OnTrayNotify(LPARAM lp)
-{
-    switch (static_cast<UINT>(lp)) {
-    case WM_LBUTTONDBLCLK:
-        // A second start asks so and learns whether the window came.
-        return ShowFromTray() ? 1 : 0;
-    case WM_RBUTTONUP:
-        if (!m_bClosing)
-            m_tray.ShowMenu();
-        break;
-    default:
-        break;
-    }
-    return 1;
 }
 
 bool CK47MouseDriverDlg::ShowFromTray()

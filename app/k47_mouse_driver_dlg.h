@@ -58,7 +58,6 @@ private:
 
     void Layout();
     void OnMouseMove(POINT pt);
-    LRESULT OnTrayNotify(LPARAM lp);
     void OnTabClicked(const PageRow& row);
     void ReadFirmwareIntoSupportPage();
     // Counters to the registry before the session ends or the machine sleeps.

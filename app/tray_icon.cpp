@@ -78,6 +78,20 @@ bool CTrayIcon::OnShellRestarted(UINT msg)
     return true;
 }
 
+LRESULT CTrayIcon::OnNotify(LPARAM lp, const std::function<bool()>& showWindow, bool ending)
+{
+    switch (static_cast<UINT>(lp)) {
+    case WM_LBUTTONDBLCLK:
+        return showWindow() ? 1 : 0;
+    case WM_RBUTTONUP:
+        if (!ending)
+            ShowMenu();
+        return 1;
+    default:
+        return 1;
+    }
+}
+
 void CTrayIcon::ShowMenu()
 {
     CXPMenu menu;

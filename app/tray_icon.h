@@ -38,6 +38,11 @@ public:
     // icon, when it is wanted, is added again without the balloon.
     bool OnShellRestarted(UINT msg);
 
+    // The icon's callback message, which a second start sends too: a double
+    // click answers whether showWindow brought the window (1) or not (0);
+    // the right button opens the menu, unless the application ends; 1 else.
+    LRESULT OnNotify(LPARAM lp, const std::function<bool()>& showWindow, bool ending);
+
     // The "Config" and "Exit" menu at the cursor; the pick goes to the window.
     void ShowMenu();
 

@@ -127,5 +127,25 @@ TEST_F(TrayIconTest, OnceRemovedTheIconStaysAwayAndOtherMessagesPass)
     EXPECT_FALSE(tray.OnShellRestarted(WM_NULL));
 }
 
+// A double click (also what a second start sends) answers whether the window
+// came; other messages are taken without a word.
+TEST_F(TrayIconTest, ADoubleClickAnswersWhetherTheWindowCame)
+{
+    tray.Add(window, WM_TRAY_NOTIFY, icon, L"Orvek K47 Gaming Mouse Driver");
+    int asks = 0;
+    for (bool shows : {true, false}) {
+        const auto show = [&asks, shows] {
+            ++asks;
+            return shows;
+        };
+        EXPECT_EQ(tray.OnNotify(WM_LBUTTONDBLCLK, show, false), shows ? 1 : 0);
+        EXPECT_EQ(tray.OnNotify(WM_LBUTTONDOWN, show, false), 1);
+        EXPECT_EQ(tray.OnNotify(WM_MOUSEMOVE, show, false), 1);
+        // The end has begun: no menu opens.
+        EXPECT_EQ(tray.OnNotify(WM_RBUTTONUP, show, true), 1);
+    }
+    EXPECT_EQ(asks, 2);
+}
+
 } // namespace
 } // namespace k47
