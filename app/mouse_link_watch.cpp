@@ -32,6 +32,12 @@ CMouseLinkWatch::CMouseLinkWatch(CUSBDriver& link, IHidHost& host, IDeviceEvents
     g_Settle.settling = 0;
 }
 
+CMouseLinkWatch::~CMouseLinkWatch()
+{
+    if (m_bListening)
+        m_events.SetEventHandler(nullptr);
+}
+
 void CMouseLinkWatch::ProbeAtStart(HWND window)
 {
     m_hWnd = window;
@@ -43,6 +49,7 @@ void CMouseLinkWatch::ProbeAtStart(HWND window)
 
 void CMouseLinkWatch::Listen()
 {
+    m_bListening = true;
     m_events.SetEventHandler([this](DeviceEvent event, TextView name) {
         if (!IsK47DeviceName(name))
             return;
@@ -179,6 +186,7 @@ void CMouseLinkWatch::Stop()
             ::KillTimer(m_hWnd, timer);
     }
     m_events.SetEventHandler(nullptr);
+    m_bListening = false;
 }
 
 bool CMouseLinkWatch::MouseGoneUnexpectedly() const

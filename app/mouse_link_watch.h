@@ -43,6 +43,8 @@ public:
 
     CMouseLinkWatch(CUSBDriver& link, IHidHost& host, IDeviceEvents& events,
                     ILinkWatchOwner& owner);
+    // The device events stop reaching a watch that goes.
+    ~CMouseLinkWatch();
     CMouseLinkWatch(const CMouseLinkWatch&) = delete;
     CMouseLinkWatch& operator=(const CMouseLinkWatch&) = delete;
 
@@ -92,6 +94,7 @@ private:
     LinkStep m_firstStep = LinkStep::None;
     std::atomic<std::uint32_t> m_expectReconnect{0};
     bool m_bPolling = false;
+    bool m_bListening = false;
 };
 
 } // namespace k47
