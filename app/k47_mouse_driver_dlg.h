@@ -1,65 +1,35 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The one top-level window of the utility: the skinned frame with its five
-// pages, profile buttons, apply button and hint strip, the tray icon, the
-// device link and its reaction to the mouse leaving and coming back, and the
-// actions the PC runs for buttons set to an advanced action.
+// The one top-level window of the utility: the skinned frame that hosts the
+// pages, the profile buttons, the apply button and the hint strip, and brings
+// together the parts that do the work: the page host with the tabs, the watch
+// over the mouse link, the tray icon, the hook events with the statistics
+// they count, the language menu and the transfer.
 
-#include "config/clock.h"
-#include "config/language_window.h"
+#include "app/hint_strip.h"
+#include "app/hook_events.h"
+#include "app/language_menu.h"
+#include "app/main_backdrop.h"
+#include "app/message_slot.h"
+#include "app/mouse_link_watch.h"
+#include "app/profile_buttons.h"
+#include "app/transfer_runner.h"
+#include "app/tray_icon.h"
 #include "config/profile_view.h"
 #include "config/services.h"
-#include "config/shell.h"
-#include "controls/gdi_bitmap_btn.h"
-#include "controls/irr_button.h"
 #include "device/usb_driver.h"
 #include "framework/deferred_end.h"
 #include "framework/dialog.h"
 #include "framework/icon.h"
-#include "framework/sync.h"
-#include "pages/buttons/main_set_dlg.h"
-#include "pages/common/info_dlg.h"
 #include "pages/common/page_host.h"
-#include "pages/lighting/led_set_dlg.h"
-#include "pages/macros/macro_dlg.h"
-#include "pages/statistics/sts_dlg.h"
-#include "pages/support/support_dlg.h"
+#include "pages/model/statistics_book.h"
 
-#include <shellapi.h>
-
-#include <atomic>
-#include <cstdint>
-#include <memory>
 #include <string>
 
 namespace k47 {
 
-class WinMouseSettings;
-
-class CK47MouseDriverDlg : public CDialog, public IProfileView, public ILanguageWindow {
+class CK47MouseDriverDlg : public CDialog, public IProfileView, private ILinkWatchOwner {
 public:
-    static constexpr UINT kCmdConfig = 24576;
-    static constexpr UINT kCmdExit = 24577;
-    static constexpr UINT_PTR kBusPollTimer = 0x4B47;
-    // The start-up looks for the mouse at most twice, 500 ms apart (it may
-    // still be starting), before it tries the link.
-    static constexpr UINT_PTR kPresenceProbeTimer = 0x4B4C;
-    static constexpr int kPresenceProbes = 2;
-    static constexpr UINT kPresenceProbeMs = 500;
-    // The start-up's further tries to open the link, 10 at 750 ms.
-    static constexpr UINT_PTR kStartupRetryTimer = 0x4B48;
-    static constexpr int kStartupTries = 10;
-    static constexpr UINT kStartupRetryMs = 750;
-    // The link's tries after an arrival.
-    static constexpr UINT_PTR kArrivalRetryTimer = 0x4B49;
-    // How long an expected restart may keep the mouse away.
-    static constexpr UINT_PTR kReconnectWatchTimer = 0x4B4A;
-    static constexpr UINT kReconnectWatchMs = 15000;
-    // Watches this thread for stalls that would have cost the hooks.
-    static constexpr UINT_PTR kHookWatchTimer = 0x4B4B;
-    static constexpr UINT kHookWatchMs = 200;
-    static constexpr DWORD kHookStallMs = 500;
-
     // The services stay with the caller for the window's life.
     explicit CK47MouseDriverDlg(const Services& services);
     ~CK47MouseDriverDlg() override;
@@ -73,15 +43,6 @@ public:
     // IProfileView
     void ShowCurrentProfile(std::size_t index) override;
     void ShowSettings() override;
-    // ILanguageWindow
-    bool HasLanguageMenu() override;
-    void ShowLanguagePicture(std::uint16_t flagBitmap) override;
-    void CloseLanguageMenu() override;
-
-    std::wstring m_strHint;
-    HWND m_pLanguageMenu = nullptr;
-    int m_nCurrentProfile = 0;
-    std::atomic<std::uint32_t> m_bExpectReconnect{0};
 
 protected:
     BOOL OnInitDialog() override;
@@ -92,28 +53,22 @@ protected:
     void PostNcDestroy() override;
 
 private:
+    // ILinkWatchOwner
+    void OnStartupEnded(bool found) override;
+    void OnLinkBack() override;
+    void OnMouseFound() override;
+    void OnMouseLost() override;
+
     void Layout();
-    void CreateRegionButton(CIrrButton& button, const POINT* points, int count);
-    void AddTrayIcon();
-    void OnPaint();
+    // The start-up after the layout, one step a posted message.
+    static constexpr UINT kWmStartupStep = WM_APP + 1;
+    enum StartupStepId : WPARAM { kStepFirstPage = 1, kStepLink, kStepFirmware };
+    void StartupStep(WPARAM step);
     void OnMouseMove(POINT pt);
-    LRESULT OnTrayNotify(LPARAM lp);
-    void ShowTrayMenu();
-    void OpenLanguageMenu();
-    // Arrival and removal of the mouse, from the platform or the virtual bus.
-    LRESULT OnMouseArrived();
-    LRESULT OnMouseRemoved();
+    void OnTabClicked(const PageRow& row);
     void ReadFirmwareIntoSupportPage();
-    void ReinstallHooks();
-    LRESULT OnHookButton(WPARAM wp, LPARAM lp);
-    // A bounce the mouse hook saw, counted by the statistics page.
-    LRESULT OnHookBounce(WPARAM wp);
-    LRESULT OnHookInput(WPARAM wp, LPARAM lp);
     // Counters to the registry before the session ends or the machine sleeps.
     void SaveStatisticsNow();
-    LRESULT OnShowHint(LPARAM lp);
-    LRESULT OnSettingDone();
-    LRESULT OnSettingFailed();
     LRESULT OnRestoreDefaults();
     void HideToTray();
     // False when the window cannot come now (starting or ending).
@@ -123,65 +78,28 @@ private:
     // The end itself, once no loop runs under it.
     void EndApplication();
     void CloseOutsideMenu();
-    void ResetApplyLook();
-    void SelectProfileButton(int index);
-    void ShowTimedMessage(const wchar_t* english, const wchar_t* chinese);
-    // Runs a message modally; a lost mouse's message replaces it.
-    void RunMessage(CInfoDlg& dlg, HWND owner);
-    // The mouse is gone for good: one message, nothing saved, then the end.
-    void AnnounceMouseLost();
-    // The start-up after the layout, one step a posted message.
-    static constexpr UINT kWmStartupStep = WM_APP + 1;
-    enum StartupStepId : WPARAM { kStepFirstPage = 1, kStepLink, kStepFirstTry, kStepFirmware };
-    void StartupStep(WPARAM step);
-    bool ProbePresence();
-    void PresenceProbeDue();
-    void StartupTry();
-    void FinishStartup(bool found);
-    void ArrivalTry();
-    void OnTimer(WPARAM id);
-    void PollDeviceEvents();
 
     Services m_services;
     // The window's and the tray's icons.
     CIcon m_icon;
     CIcon m_smallIcon;
-    CBitmap m_bmpNormal;
-    SIZE m_szBackdrop{0, 0};
-    NOTIFYICONDATAW m_nid{};
-    bool m_bTrayAdded = false;
-    CGDIBitmapBtn m_btnClose;
-    CGDIBitmapBtn m_btnMinimise;
-    CGDIBitmapBtn m_btnLanguage;
-    CIrrButton m_tabs[5];
-    CIrrButton m_btnProfiles[5];
-    CIrrButton m_btnApply;
+    CMainBackdrop m_backdrop;
+    CProfileButtons m_profiles;
+    CHintStrip m_hint;
     CPageHost m_pages;
     // The firmware version text, kept for a support page created later.
     std::wstring m_strFirmwareText;
     CUSBDriver m_Link;
-    CMutex m_TransferMutex;
-    CFont m_fontHint;
-    std::unique_ptr<WinMouseSettings> m_pMouseSettings;
-    bool m_bPolling = false;
-    bool m_bClosing = false;
+    // The presses, notches and bounces of the run; the statistics page shows them.
+    StatisticsBook m_statistics;
+    CMouseLinkWatch m_linkWatch;
+    CTrayIcon m_tray;
+    CHookEvents m_hooks;
+    CLanguageMenu m_language;
+    CMessageSlot m_message;
+    CTransferRunner m_transfer;
     CDeferredEnd m_end;
-    // From the window's creation until the link's tries have ended.
-    bool m_bStarting = false;
-    int m_nStartupTries = 0;
-    int m_nPresenceProbes = 0;
-    bool m_bPresentAtStart = false;
-    std::uint32_t m_nArrivalRetries = 0;
-    // A product 0x6B01 device was present at start.
-    bool m_bOtherMode = false;
-    // The lost mouse has been announced; the program is on its way out.
-    bool m_bLeaving = false;
-    bool m_bTransferRunning = false;
-    CInfoDlg* m_pOpenMessage = nullptr;
-    DWORD m_dwLastWatch = 0;
+    bool m_bClosing = false;
 };
-
-// This window while it exists; the transfer reads it.
-extern CK47MouseDriverDlg* g_pMainDlg;
 
 } // namespace k47

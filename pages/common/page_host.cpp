@@ -2,26 +2,47 @@
 #include "pages/common/page_host.h"
 
 #include "config/window_messages.h"
-#include "controls/irr_button.h"
+#include "geometry/layout.h"
+#include "pages/common/main_region_button.h"
+
+#include <cstring>
 
 namespace k47 {
+namespace {
 
-void CPageHost::Add(PageId id, int tab, bool tabClosesOutsideMenu, bool tabRefreshesPages,
-                    std::unique_ptr<CSkinPage> page)
+const geometry::Element* LayoutElement(const char* id)
 {
-    m_rows.push_back(PageRow{id, tab, tabClosesOutsideMenu, tabRefreshesPages, std::move(page)});
+    if (!id)
+        return nullptr;
+    for (const geometry::Element& element : geometry::kElements)
+        if (std::strcmp(element.id, id) == 0)
+            return &element;
+    return nullptr;
 }
 
-void CPageHost::SetTabs(CIrrButton* tabs, int count)
+} // namespace
+
+void CPageHost::Add(PageId id, const PageTab& tab, std::unique_ptr<CSkinPage> page)
 {
-    m_pTabs = tabs;
-    m_nTabs = count;
+    m_rows.push_back(PageRow{id, tab, std::move(page), nullptr});
+}
+
+void CPageHost::CreateTabs(HWND parent, const MainFaces& faces)
+{
+    for (PageRow& row : m_rows) {
+        const geometry::Element* place = LayoutElement(row.tab.layoutId);
+        if (!place || !place->corners)
+            continue;
+        auto button = std::make_unique<CIrrButton>();
+        if (!CreateMainRegionButton(*button, place->corners, place->cornerCount, parent, faces))
+            continue;
+        button->SetCheckMode(true);
+        row.tabButton = std::move(button);
+    }
 }
 
 namespace {
 
-// A page that never comes keeps no more than this many messages.
-constexpr std::size_t kKeptMessagesMax = 4096;
 // The pause between two pages built after the first.
 constexpr UINT kBuildPeriodMs = 10;
 
@@ -67,14 +88,6 @@ CSkinPage* CPageHost::CreatePage(PageId id)
     row->page->RefreshFromSettings();
     if (m_onCreated)
         m_onCreated(id, *row->page);
-    std::vector<KeptMessage> kept;
-    kept.swap(m_kept);
-    for (const KeptMessage& message : kept) {
-        if (message.id == id)
-            row->page->PostMessage(message.msg, message.wp, message.lp);
-        else
-            m_kept.push_back(message);
-    }
     return row->page.get();
 }
 
@@ -110,33 +123,25 @@ void CPageHost::StopBuilding()
         ::KillTimer(m_hParent, kBuildTimer);
 }
 
-void CPageHost::PostToPage(PageId id, UINT msg, WPARAM wp, LPARAM lp)
-{
-    if (CSkinPage* page = Created(id)) {
-        page->PostMessage(msg, wp, lp);
-        return;
-    }
-    if (RowOf(id) && m_kept.size() < kKeptMessagesMax)
-        m_kept.push_back(KeptMessage{id, msg, wp, lp});
-}
-
-void CPageHost::Show(PageId id)
+bool CPageHost::Show(PageId id)
 {
     const PageRow* shown = nullptr;
     for (const PageRow& row : m_rows)
         if (row.id == id)
             shown = &row;
     if (!shown)
-        return;
+        return false;
     CreatePage(id);
-    for (int tab = 0; tab < m_nTabs; ++tab)
-        m_pTabs[tab].SetCheck(tab == shown->tab ? 1 : 0);
+    for (const PageRow& row : m_rows)
+        if (row.tabButton)
+            row.tabButton->SetCheck(&row == shown ? 1 : 0);
     for (const PageRow& row : m_rows)
         if (row.page && row.page->GetSafeHwnd())
             ::ShowWindow(*row.page, &row == shown ? SW_SHOW : SW_HIDE);
     m_pShown = shown;
     if (shown->page && shown->page->GetSafeHwnd())
         shown->page->OnShown();
+    return true;
 }
 
 const PageRow* CPageHost::Shown() const
@@ -144,10 +149,12 @@ const PageRow* CPageHost::Shown() const
     return m_pShown;
 }
 
-const PageRow* CPageHost::RowOfTab(int tab) const
+const PageRow* CPageHost::RowOfTab(HWND from) const
 {
+    if (!from)
+        return nullptr;
     for (const PageRow& row : m_rows)
-        if (row.tab == tab)
+        if (row.tabButton && row.tabButton->GetSafeHwnd() == from)
             return &row;
     return nullptr;
 }
@@ -169,7 +176,6 @@ void CPageHost::DestroyPages()
 {
     StopBuilding();
     m_pShown = nullptr;
-    m_kept.clear();
     for (PageRow& row : m_rows) {
         if (!row.page)
             continue;

@@ -1,43 +1,54 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The main window's pages in one table: each row a page, its tab and what
-// its tab does. The table's order is the order of creation and of teardown;
-// adding a page is adding a row.
+// The main window's pages in one table: each row a page and its tab, with the
+// tab's place in the layout, its hint and what clicking it does. The host
+// makes the tabs, marks the one of the shown page and finds the row of a
+// clicked tab. The table's order is the order of creation and of teardown;
+// adding a page is adding a row (pages/common/main_pages.cpp).
 
+#include "controls/irr_button.h"
+#include "pages/common/main_region_button.h"
 #include "pages/common/skin_page.h"
 
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace k47 {
 
-class CIrrButton;
-
 // The page numbers the main window shows pages by.
 enum class PageId { Buttons = 0, Lighting = 1, Statistics = 2, Macros = 3, Support = 4 };
 
+// A page's tab.
+struct PageTab {
+    // The tab's polygon in the skin layout (tools/skins/layout.json).
+    const char* layoutId = nullptr;
+    // The language key of the hint the tab shows.
+    std::string_view hintKey;
+    // Clicking it closes an open outside menu.
+    bool closesOutsideMenu = true;
+    // Clicking it shows the settings again on every page.
+    bool refreshesPages = false;
+};
+
 struct PageRow {
     PageId id;
-    // Its tab, counted from the left.
-    int tab;
-    // Clicking its tab closes an open outside menu.
-    bool tabClosesOutsideMenu;
-    // Clicking its tab shows the settings again on every page.
-    bool tabRefreshesPages;
+    PageTab tab;
     std::unique_ptr<CSkinPage> page;
+    // Made by CreateTabs.
+    std::unique_ptr<CIrrButton> tabButton;
 };
 
 class CPageHost {
 public:
-    void Add(PageId id, int tab, bool tabClosesOutsideMenu, bool tabRefreshesPages,
-             std::unique_ptr<CSkinPage> page);
-    // The tab buttons whose marks follow the shown page, by tab index.
-    void SetTabs(CIrrButton* tabs, int count);
+    void Add(PageId id, const PageTab& tab, std::unique_ptr<CSkinPage> page);
 
     // What every page works with; kept by the caller while the pages live.
     void SetServices(const Services& services) { m_pServices = &services; }
+    // Makes the tab of every row with a place in the layout, on parent.
+    void CreateTabs(HWND parent, const MainFaces& faces = {});
     // Creates every page, hidden, over rect of parent, in row order.
     void CreatePages(HWND parent, const RECT& rect);
     // Creates the page of first now and keeps parent and rect for the others,
@@ -56,17 +67,18 @@ public:
     {
         m_onCreated = std::move(onCreated);
     }
-    // Posts to the page, or keeps the message for it until it is created.
-    void PostToPage(PageId id, UINT msg, WPARAM wp, LPARAM lp);
-    // Marks its tab, shows it and hides the others.
-    void Show(PageId id);
+    // Marks its tab, shows it and hides the others; false for no such page.
+    bool Show(PageId id);
     // The page whose tab is marked, or null.
     const PageRow* Shown() const;
-    const PageRow* RowOfTab(int tab) const;
+    // The row whose tab is the window from, or null.
+    const PageRow* RowOfTab(HWND from) const;
+    // Every row, in the table's order.
+    const std::vector<PageRow>& Rows() const { return m_rows; }
     void RefreshPages();
     // Posts forwarded hook input to the shown page when it takes it.
     void RouteHookInput(WPARAM wp, LPARAM lp);
-    // Destroys the pages in row order.
+    // Destroys the pages in row order; the tabs stay until the host goes.
     void DestroyPages();
 
     // The page of id, created or not yet.
@@ -79,23 +91,14 @@ public:
     static constexpr UINT_PTR kBuildTimer = 0x4B50;
 
 private:
-    struct KeptMessage {
-        PageId id;
-        UINT msg;
-        WPARAM wp;
-        LPARAM lp;
-    };
     PageRow* RowOf(PageId id);
     bool CreateRow(PageRow& row);
 
-    std::vector<PageRow> m_rows;
     HWND m_hParent = nullptr;
     RECT m_rcPages{0, 0, 0, 0};
     std::vector<PageId> m_buildOrder;
     std::function<void(PageId, CSkinPage&)> m_onCreated;
-    std::vector<KeptMessage> m_kept;
-    CIrrButton* m_pTabs = nullptr;
-    int m_nTabs = 0;
+    std::vector<PageRow> m_rows;
     const PageRow* m_pShown = nullptr;
     const Services* m_pServices = nullptr;
 };

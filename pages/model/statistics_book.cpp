@@ -20,6 +20,17 @@ bool StatisticsBook::Count(std::uint32_t code)
     if (!CountStatsEvent(m_counters, code))
         return false;
     m_nLevel = ReachedLevel(m_nLevel, ClickTotal(m_counters), ScrollTotal(m_counters));
+    if (m_pView)
+        m_pView->CountsChanged();
+    return true;
+}
+
+bool StatisticsBook::CountBounce(std::uint32_t pressMessage)
+{
+    if (!k47::CountBounce(m_counters, pressMessage))
+        return false;
+    if (m_pView)
+        m_pView->BouncesChanged();
     return true;
 }
 

@@ -17,6 +17,15 @@ class IMessageBox;
 // abnormal end of the process loses no more than this much of them.
 constexpr std::uint32_t kStatisticsSaveIntervalMs = 5 * 60 * 1000;
 
+// What shows the counters; told of each change the book counts.
+class IStatisticsView {
+public:
+    virtual ~IStatisticsView() = default;
+    // A press or notch was counted: the numbers and perhaps the level changed.
+    virtual void CountsChanged() = 0;
+    virtual void BouncesChanged() = 0;
+};
+
 class StatisticsBook {
 public:
     // The counters of the registry and the level they reach.
@@ -25,10 +34,10 @@ public:
     bool Count(std::uint32_t code);
     // Counts a bounce of the button whose press message is given; false for
     // another message.
-    bool CountBounce(std::uint32_t pressMessage)
-    {
-        return k47::CountBounce(m_counters, pressMessage);
-    }
+    bool CountBounce(std::uint32_t pressMessage);
+    // The view told of what is counted from now on; null for none.
+    void SetView(IStatisticsView* view) { m_pView = view; }
+    IStatisticsView* View() const { return m_pView; }
     // The cursor position the travel is measured from.
     void StartSampling(Point at) { m_ptLast = at; }
     void Sample(Point at) { AddCursorTravel(m_counters, m_ptLast, at); }
@@ -53,6 +62,7 @@ private:
     StatisticsCounters m_saved;
     std::int32_t m_nLevel = 0;
     Point m_ptLast;
+    IStatisticsView* m_pView = nullptr;
 };
 
 } // namespace k47

@@ -64,21 +64,28 @@ CStsDlg::CStsDlg(const Services& services) : CStsDlg()
     SetServices(&services);
 }
 
+CStsDlg::CStsDlg(StatisticsBook& book) : CStsDlg()
+{
+    m_pBook = &book;
+}
+
 BOOL CStsDlg::OnInitDialog()
 {
     CSkinPage::OnInitDialog();
-    m_book.Load(Need(ProcessSeams().registry));
+    if (m_pBook == &m_ownBook)
+        m_ownBook.Load(Need(ProcessSeams().registry));
     m_fontNumbers.Attach(CreateSkinFont(14, 300));
     m_fontVerdict.Attach(CreateSkinFont(13, 400));
     CreateControls();
     UseGuard(LoadBounceSettings(Need(ProcessSeams().registry)), false);
     POINT at{};
     if (CursorSampler::ReadCursorPos(at))
-        m_book.StartSampling(ToPoint(at));
+        m_pBook->StartSampling(ToPoint(at));
     m_sampler.Start(m_hWnd);
     ::SetTimer(m_hWnd, kDistanceTimer, kDistanceRefreshMs, nullptr);
     ::SetTimer(m_hWnd, kSaveTimer, kStatisticsSaveIntervalMs, nullptr);
     ShowLevel();
+    m_pBook->SetView(this);
     return TRUE;
 }
 
@@ -162,7 +169,7 @@ void CStsDlg::OnWindowBox()
 
 void CStsDlg::ShowLevel()
 {
-    const std::int32_t level = m_book.Level();
+    const std::int32_t level = m_pBook->Level();
     if (level == m_nShownLevel)
         return;
     ShowLargeTrophy(level);
@@ -225,7 +232,7 @@ void CStsDlg::ShowProgressBar(std::int32_t level)
 
 void CStsDlg::PaintContent(HDC dc)
 {
-    const StatisticsCounters& c = m_book.Counters();
+    const StatisticsCounters& c = m_pBook->Counters();
     struct Number {
         Text text;
         RECT rc;
@@ -253,7 +260,7 @@ void CStsDlg::PaintContent(HDC dc)
 
 void CStsDlg::PaintSwitchHealth(HDC dc)
 {
-    const std::array<SwitchHealth, 3> health = SwitchHealthOf(m_book.Counters());
+    const std::array<SwitchHealth, 3> health = SwitchHealthOf(m_pBook->Counters());
     const RECT bounceRects[3] = {ToRect<RECT>(geometry::kStatisticsLeftBounces),
                                  ToRect<RECT>(geometry::kStatisticsMiddleBounces),
                                  ToRect<RECT>(geometry::kStatisticsRightBounces)};
@@ -282,23 +289,17 @@ LRESULT CStsDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
 {
     switch (msg) {
     case WM_STATS_EVENT:
-        if (m_book.Count(static_cast<std::uint32_t>(wp))) {
-            ShowLevel();
-            ::InvalidateRect(m_hWnd, &kNumbersRect, TRUE);
-            ::InvalidateRect(m_hWnd, &kHealthRect, TRUE);
-        }
+        // The book tells the page what to redraw.
+        m_pBook->Count(static_cast<std::uint32_t>(wp));
         return 0;
     case WM_STATS_BOUNCE:
-        if (m_book.CountBounce(static_cast<std::uint32_t>(wp))) {
-            ::InvalidateRect(m_hWnd, &kBouncesRect, TRUE);
-            ::InvalidateRect(m_hWnd, &kHealthRect, TRUE);
-        }
+        m_pBook->CountBounce(static_cast<std::uint32_t>(wp));
         return 0;
     case WM_EDIT_CHANGED:
         OnWindowBox();
         return 1;
     case WM_CURSOR_SAMPLE:
-        m_book.Sample(ToPoint(CursorSampleOf(wp, lp)));
+        m_pBook->Sample(ToPoint(CursorSampleOf(wp, lp)));
         return 1;
     case WM_TIMER:
         if (wp == kSaveTimer)
@@ -332,7 +333,7 @@ bool CStsDlg::OnCommand(WPARAM wp, LPARAM lp)
 void CStsDlg::Reset()
 {
     const Seams& seams = ProcessSeams();
-    if (!m_book.AskReset(Need(seams.registry), Need(seams.messages), g_ChineseUI != 0))
+    if (!m_pBook->AskReset(Need(seams.registry), Need(seams.messages), g_ChineseUI != 0))
         return;
     m_nShownLevel = kNoShownLevel;
     ShowLevel();
@@ -353,18 +354,33 @@ void CStsDlg::ShowHint(POINT at)
     ShowHintsAt(targets, at, 0);
 }
 
+void CStsDlg::CountsChanged()
+{
+    ShowLevel();
+    ::InvalidateRect(m_hWnd, &kNumbersRect, TRUE);
+    ::InvalidateRect(m_hWnd, &kHealthRect, TRUE);
+}
+
+void CStsDlg::BouncesChanged()
+{
+    ::InvalidateRect(m_hWnd, &kBouncesRect, TRUE);
+    ::InvalidateRect(m_hWnd, &kHealthRect, TRUE);
+}
+
 void CStsDlg::SaveStatisticsNow()
 {
-    m_book.SaveIfChanged(Need(ProcessSeams().registry));
+    m_pBook->SaveIfChanged(Need(ProcessSeams().registry));
 }
 
 void CStsDlg::OnDestroy()
 {
+    if (m_pBook->View() == this)
+        m_pBook->SetView(nullptr);
     m_sampler.Stop();
     ::KillTimer(m_hWnd, kDistanceTimer);
     ::KillTimer(m_hWnd, kSaveTimer);
     const Seams& seams = ProcessSeams();
-    m_book.Save(Need(seams.registry), seams.messages);
+    m_pBook->Save(Need(seams.registry), seams.messages);
 }
 
 } // namespace k47

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The statistics and trophies page: button presses, wheel notches and
-// pointer travel counted across runs, and the trophy level they reach.
+// pointer travel counted across runs, and the trophy level they reach. The
+// application counts the presses and notches in its book; the page shows them
+// and measures the pointer's travel.
 
 #include "app/model/switch_bounce.h"
 #include "controls/bitmap_edit.h"
@@ -15,18 +17,22 @@
 
 namespace k47 {
 
-class CStsDlg : public CSkinPage {
+class CStsDlg : public CSkinPage, private IStatisticsView {
 public:
+    // A page with a book of its own, read from the registry when it starts.
     CStsDlg();
     // A page that works with services of its own before any host hands them over.
     explicit CStsDlg(const Services& services);
+    // A page that shows the application's book, which its owner has read;
+    // the book outlives the page.
+    explicit CStsDlg(StatisticsBook& book);
 
     // Writes the counters at once when they changed, without a message: for
     // the end of the session and a suspend, after which the process may not
     // come to destroy the page.
     void SaveStatisticsNow();
 
-    const StatisticsBook& Book() const { return m_book; }
+    const StatisticsBook& Book() const { return *m_pBook; }
     std::int32_t ShownLevel() const { return m_nShownLevel; }
     const CGDIBitmapBtn& LargeTrophy() const { return m_btnTrophy; }
     const CGDIBitmapBtn& SmallTrophy(int k) const { return m_btnSmall[k]; }
@@ -48,6 +54,10 @@ protected:
     void PaintContent(HDC dc) override;
 
 private:
+    // IStatisticsView
+    void CountsChanged() override;
+    void BouncesChanged() override;
+
     void CreateControls();
     // The level's trophy pictures, lit small trophies and progress bar, when
     // the level shown is not the one reached.
@@ -63,7 +73,8 @@ private:
     void ShowHint(POINT at);
     void OnDestroy();
 
-    StatisticsBook m_book;
+    StatisticsBook m_ownBook;
+    StatisticsBook* m_pBook = &m_ownBook;
     std::int32_t m_nShownLevel = kNoShownLevel;
     CGDIBitmapBtn m_btnTrophy;
     CGDIBitmapBtn m_btnSmall[kTrophyLevels];

@@ -3,7 +3,10 @@
 // test on the harness.
 #include "pages/common/page_host.h"
 
+#include "geometry/layout.h"
 #include "pages/buttons/main_set_dlg.h"
+#include "pages/common/main_pages.h"
+#include "pages/model/statistics_book.h"
 #include "pages/page_harness.h"
 #include "pages/support/support_dlg.h"
 #include "resources/resource_ids.h"
@@ -51,18 +54,25 @@ TEST(CPageHost, ShowsRefreshesRoutesAndTearsDownByItsRows)
     ASSERT_TRUE(parent.Create(958, 648));
     std::vector<std::string> log;
     CPageHost host;
-    host.Add(PageId::Buttons, 0, true, true, std::make_unique<CLoggingPage>(log, "buttons", true));
-    host.Add(PageId::Lighting, 1, true, true,
+    host.Add(PageId::Buttons, PageTab{"main.tab.buttons", "str_main", true, true},
+             std::make_unique<CLoggingPage>(log, "buttons", true));
+    host.Add(PageId::Lighting, PageTab{"main.tab.lighting", "str_led_title", true, true},
              std::make_unique<CLoggingPage>(log, "lighting", false));
-    host.Add(PageId::Macros, 2, false, false, std::make_unique<CLoggingPage>(log, "macros", true));
+    host.Add(PageId::Macros, PageTab{"main.tab.macros", "str_macro_manager", false, false},
+             std::make_unique<CLoggingPage>(log, "macros", true));
+    host.CreateTabs(parent);
     host.CreatePages(parent, kHarnessPageRect);
 
-    host.Show(PageId::Macros);
+    EXPECT_TRUE(host.Show(PageId::Macros));
+    EXPECT_FALSE(host.Show(PageId::Support));
     EXPECT_TRUE(::IsWindowVisible(*host.Page(PageId::Macros)));
     EXPECT_FALSE(::IsWindowVisible(*host.Page(PageId::Buttons)));
     ASSERT_NE(host.Shown(), nullptr);
-    EXPECT_EQ(host.Shown()->tab, 2);
-    EXPECT_EQ(host.RowOfTab(1)->id, PageId::Lighting);
+    EXPECT_EQ(host.Shown()->id, PageId::Macros);
+    const PageRow& lighting = host.Rows()[1];
+    ASSERT_TRUE(lighting.tabButton);
+    EXPECT_EQ(host.RowOfTab(*lighting.tabButton), &lighting);
+    EXPECT_EQ(host.RowOfTab(parent), nullptr);
 
     // Hook input goes to the shown page, and only when it takes it.
     host.RouteHookInput(65, 0);
@@ -79,20 +89,93 @@ TEST(CPageHost, ShowsRefreshesRoutesAndTearsDownByItsRows)
     parent.DestroyWindow();
 }
 
+// Each tab is cut to its row's polygon of the layout, and the shown page's
+// tab alone is marked.
+TEST(CPageHost, MakesEachTabAtItsPlaceAndMarksTheShownOne)
+{
+    CTestParent parent;
+    ASSERT_TRUE(parent.Create(958, 648));
+    std::vector<std::string> log;
+    CPageHost host;
+    host.Add(PageId::Buttons, PageTab{"main.tab.buttons", "str_main", true, true},
+             std::make_unique<CLoggingPage>(log, "buttons", false));
+    host.Add(PageId::Support, PageTab{"main.tab.support", "str_about", true, false},
+             std::make_unique<CLoggingPage>(log, "support", false));
+    // A row whose place the layout does not hold gets no tab.
+    host.Add(PageId::Statistics, PageTab{"main.tab.nowhere", "str_sts", true, false},
+             std::make_unique<CLoggingPage>(log, "statistics", false));
+    host.CreateTabs(parent);
+    host.CreatePages(parent, kHarnessPageRect);
+
+    const PageRow& buttons = host.Rows()[0];
+    const PageRow& support = host.Rows()[1];
+    ASSERT_TRUE(buttons.tabButton && support.tabButton);
+    EXPECT_FALSE(host.Rows()[2].tabButton);
+    const auto placeOf = [&parent](const CIrrButton& tab) {
+        RECT rc = tab.GetWindowRect();
+        ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rc), 2);
+        return rc;
+    };
+    const RECT buttonsPlace = placeOf(*buttons.tabButton);
+    EXPECT_EQ(buttonsPlace.left, geometry::kMainTabButtons[0].x);
+    EXPECT_EQ(buttonsPlace.top, geometry::kMainTabButtons[0].y);
+    const RECT supportPlace = placeOf(*support.tabButton);
+    EXPECT_EQ(supportPlace.left, geometry::kMainTabSupport[0].x);
+    EXPECT_EQ(supportPlace.right, geometry::kMainTabSupport[1].x);
+
+    host.Show(PageId::Support);
+    EXPECT_FALSE(buttons.tabButton->GetCheck());
+    EXPECT_TRUE(support.tabButton->GetCheck());
+    host.Show(PageId::Statistics);
+    EXPECT_FALSE(support.tabButton->GetCheck());
+    EXPECT_TRUE(::IsWindowVisible(*host.Page(PageId::Statistics)));
+    host.DestroyPages();
+    parent.DestroyWindow();
+}
+
+// The main window's table: every page, each tab at a place of the layout
+// with a hint of its own.
+TEST(CPageHost, TheMainTableGivesEveryPageATabAndAHint)
+{
+    CTestParent parent;
+    ASSERT_TRUE(parent.Create(958, 648));
+    StatisticsBook statistics;
+    CPageHost host;
+    AddMainPages(host, statistics);
+    host.CreateTabs(parent);
+    std::vector<std::string_view> hints;
+    for (const PageRow& row : host.Rows()) {
+        SCOPED_TRACE(row.tab.layoutId);
+        EXPECT_TRUE(row.tabButton);
+        EXPECT_TRUE(row.page);
+        EXPECT_FALSE(row.tab.hintKey.empty());
+        for (std::string_view other : hints)
+            EXPECT_NE(other, row.tab.hintKey);
+        hints.push_back(row.tab.hintKey);
+    }
+    EXPECT_EQ(host.Rows().size(), 5u);
+    for (PageId id :
+         {PageId::Buttons, PageId::Lighting, PageId::Statistics, PageId::Macros, PageId::Support})
+        EXPECT_NE(host.Page(id), nullptr);
+    parent.DestroyWindow();
+}
+
 // Only the first page is made before the window shows; the others come one
 // at a tick of the build timer, or at once when first shown, each with what
-// it missed: the settings, the creation hook and the messages kept for it.
+// it missed: the settings and the creation hook.
 TEST(CPageHost, BuildsTheFirstPageNowAndTheOthersLaterOrWhenFirstShown)
 {
     CTestParent parent;
     ASSERT_TRUE(parent.Create(958, 648));
     std::vector<std::string> log;
     CPageHost host;
-    host.Add(PageId::Buttons, 0, true, true, std::make_unique<CLoggingPage>(log, "buttons", true));
-    host.Add(PageId::Lighting, 1, true, true,
+    host.Add(PageId::Buttons, PageTab{"main.tab.buttons", "str_main", true, true},
+             std::make_unique<CLoggingPage>(log, "buttons", true));
+    host.Add(PageId::Lighting, PageTab{"main.tab.lighting", "str_led_title", true, true},
              std::make_unique<CLoggingPage>(log, "lighting", false));
-    host.Add(PageId::Macros, 2, false, false, std::make_unique<CLoggingPage>(log, "macros", true));
-    host.Add(PageId::Statistics, 3, true, false,
+    host.Add(PageId::Macros, PageTab{"main.tab.macros", "str_macro_title", false, false},
+             std::make_unique<CLoggingPage>(log, "macros", true));
+    host.Add(PageId::Statistics, PageTab{"main.tab.statistics", "str_sts_title", true, false},
              std::make_unique<CLoggingPage>(log, "statistics", false));
     host.SetOnCreated([&log](PageId id, CSkinPage&) {
         log.push_back("created " + std::to_string(static_cast<int>(id)));
@@ -102,9 +185,6 @@ TEST(CPageHost, BuildsTheFirstPageNowAndTheOthersLaterOrWhenFirstShown)
     EXPECT_EQ(host.Created(PageId::Lighting), nullptr);
     EXPECT_NE(host.Page(PageId::Lighting), nullptr);
 
-    // A message for a page not made yet waits for it; so does its order.
-    host.PostToPage(PageId::Statistics, WM_HOOK_INPUT, 7, 0);
-    host.PostToPage(PageId::Statistics, WM_HOOK_INPUT, 8, 0);
     host.Show(PageId::Buttons);
     host.BuildRest({PageId::Statistics, PageId::Macros, PageId::Lighting});
     EXPECT_EQ(host.Created(PageId::Statistics), nullptr) << "nothing is built before a tick";
@@ -121,15 +201,12 @@ TEST(CPageHost, BuildsTheFirstPageNowAndTheOthersLaterOrWhenFirstShown)
     EXPECT_TRUE(::IsWindowVisible(*host.Page(PageId::Lighting)));
     host.OnTimer(CPageHost::kBuildTimer);
     ASSERT_NE(host.Created(PageId::Macros), nullptr);
-    // The kept messages reach the statistics page once it is there, in order.
-    PumpThroughPreTranslate();
     host.DestroyPages();
     EXPECT_EQ(log, (std::vector<std::string>{
                        "buttons shown", "statistics refresh", "created 2", "lighting refresh",
                        "created 1", "lighting shown", "macros refresh", "created 3",
-                       "statistics input 7", "statistics input 8", "buttons before destroy alive",
-                       "lighting before destroy alive", "macros before destroy alive",
-                       "statistics before destroy alive"}));
+                       "buttons before destroy alive", "lighting before destroy alive",
+                       "macros before destroy alive", "statistics before destroy alive"}));
     parent.DestroyWindow();
 }
 
@@ -140,11 +217,11 @@ TEST(CPageHost, TearsDownPagesNeverCreatedWithoutTouchingThem)
     ASSERT_TRUE(parent.Create(958, 648));
     std::vector<std::string> log;
     CPageHost host;
-    host.Add(PageId::Buttons, 0, true, true, std::make_unique<CLoggingPage>(log, "buttons", true));
-    host.Add(PageId::Support, 4, true, false,
+    host.Add(PageId::Buttons, PageTab{"main.tab.buttons", "str_main", true, true},
+             std::make_unique<CLoggingPage>(log, "buttons", true));
+    host.Add(PageId::Support, PageTab{"main.tab.support", "str_support_title", true, false},
              std::make_unique<CLoggingPage>(log, "support", false));
     host.CreateFirstPage(parent, kHarnessPageRect, PageId::Buttons);
-    host.PostToPage(PageId::Support, WM_HOOK_INPUT, 1, 0);
     host.RefreshPages();
     host.DestroyPages();
     EXPECT_EQ(log, (std::vector<std::string>{"buttons refresh", "buttons before destroy alive"}));

@@ -220,6 +220,47 @@ TEST_F(StsDlgTest, AKeyThatCannotBeMadeIsReportedOnlyAtTheEnd)
     EXPECT_EQ(boxes.Boxes()[0].caption, u"Error");
 }
 
+// The application counts in its own book, whether or not the page exists;
+// the page shows that book and redraws what is counted in it, without a
+// message of its own.
+TEST_F(StsDlgTest, ShowsTheApplicationsBookAndWhatIsCountedInIt)
+{
+    Store(StatisticsCounters{99999, 0, 0, 0, 0, 0});
+    StatisticsBook book;
+    book.Load(registry);
+    // Counted before the page is there.
+    book.Count(0x204);
+    book.CountBounce(0x204);
+    {
+        PageHarness<CStsDlg> harness(book);
+        CStsDlg& page = harness.page;
+        EXPECT_EQ(&page.Book(), &book);
+        EXPECT_EQ(page.Book().Counters().rightClicks, 1u);
+        EXPECT_EQ(page.ShownLevel(), 1);
+        EXPECT_EQ(book.View() != nullptr, true);
+
+        const PagePicture before = harness.Picture();
+        book.Count(0x207);
+        book.CountBounce(0x201);
+        PumpThroughPreTranslate();
+        const PagePicture after = harness.Picture();
+        EXPECT_GT(
+            after.Differences(before, geometry::ToRect<RECT>(geometry::kStatisticsMiddleClicks)),
+            0);
+        EXPECT_GT(
+            after.Differences(before, geometry::ToRect<RECT>(geometry::kStatisticsLeftBounces)), 0);
+        // The message interface counts into the same book.
+        harness.Post(WM_STATS_EVENT, 0x201);
+        EXPECT_EQ(book.Counters().leftClicks, 100000u);
+    }
+    // The page let go of the book and saved it when it went.
+    EXPECT_EQ(book.View(), nullptr);
+    EXPECT_EQ(Stored().middleClicks, 1u);
+    EXPECT_EQ(Stored().leftBounces, 1u);
+    book.Count(0x201);
+    EXPECT_EQ(book.Counters().leftClicks, 100001u);
+}
+
 // The switch health: bounces counted and drawn, verdicts in the language's
 // texts, the guard's button and window box.
 class StsSwitchHealthTest : public StsDlgTest {

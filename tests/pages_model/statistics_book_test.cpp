@@ -140,5 +140,29 @@ TEST_F(StatisticsBookTest, SavesQuietlyOnlyWhatChanged)
     EXPECT_EQ(broken.OpenHandles(), 0u);
 }
 
+// The view that shows the counters hears of what was counted, and only that.
+TEST_F(StatisticsBookTest, TheViewHearsOfEachCountThatChangedSomething)
+{
+    struct View : IStatisticsView {
+        int counts = 0;
+        int bounces = 0;
+        void CountsChanged() override { ++counts; }
+        void BouncesChanged() override { ++bounces; }
+    } view;
+    book.SetView(&view);
+    for (std::uint32_t code : {0x201u, 0x1020Bu, 0x20A00u, 0x202u})
+        book.Count(code);
+    for (std::uint32_t press : {0x204u, 0x202u, 0x1020Bu})
+        book.CountBounce(press);
+    EXPECT_EQ(view.counts, 2);
+    EXPECT_EQ(view.bounces, 1);
+    EXPECT_EQ(book.Counters().rightBounces, 1u);
+
+    book.SetView(nullptr);
+    book.Count(0x201);
+    EXPECT_EQ(view.counts, 2);
+    EXPECT_EQ(book.Counters().leftClicks, 2u);
+}
+
 } // namespace
 } // namespace k47

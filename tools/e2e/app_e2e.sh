@@ -30,6 +30,13 @@ run_start() {
         mousemove --window "$MAIN" $((l + 7)) $((t + 4))
     wait_hint_text "确定：将设置写入鼠标"
     import -window "$MAIN" "$E2E_ARTEFACTS/hint_window.png"
+    # A tab shows the hint of its page's row, from the pixel row above it
+    # (over the tab itself the pointer is the tab's).
+    read -r l t r b < <(e2e_rect main.tab.statistics)
+    xdotool mousemove --window "$MAIN" $(((l + r) / 2)) $((t - 1)) \
+        mousemove --window "$MAIN" $(((l + r) / 2 + 1)) $((t - 1))
+    wait_hint_text "统计：点击次数、移动距离和奖杯"
+    import -window "$MAIN" "$E2E_ARTEFACTS/hint_tab.png"
     # Enter, Escape and Space end nothing; the lighting tab, clicked after
     # them, proves they were handled.
     xdotool windowfocus --sync "$MAIN" 2>/dev/null || true

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#include "app/language_menu.h"
+
+#include "controls/menu_ex_a.h"
+#include "geometry/layout.h"
+#include "resources/resource_ids.h"
+
+namespace k47 {
+namespace {
+
+constexpr RECT kLanguagePictureRect = geometry::ToRect<RECT>(geometry::kMainLanguagePicture);
+// The menu opens this far above the language button's bottom.
+constexpr int kLanguageMenuRise = 287;
+
+} // namespace
+
+void CLanguageMenu::Attach(HWND window)
+{
+    m_hWnd = window;
+    if (HWND picture = ::GetDlgItem(m_hWnd, IDC_LANGUAGE_PICTURE))
+        ::MoveWindow(picture, kLanguagePictureRect.left, kLanguagePictureRect.top,
+                     kLanguagePictureRect.right - kLanguagePictureRect.left,
+                     kLanguagePictureRect.bottom - kLanguagePictureRect.top, TRUE);
+}
+
+void CLanguageMenu::Open(const RECT& button)
+{
+    CloseLanguageMenu();
+    const RECT at{button.left - 4, button.bottom - kLanguageMenuRise, button.left - 4 + 1,
+                  button.bottom - kLanguageMenuRise + 1};
+    // The menu deletes itself when its window goes.
+    auto* menu = new CMenuExA;
+    menu->LoadBackground();
+    if (!menu->Create(m_hWnd, at)) {
+        delete menu;
+        return;
+    }
+    m_hMenu = menu->GetSafeHwnd();
+}
+
+void CLanguageMenu::Destroy()
+{
+    if (HasLanguageMenu())
+        ::DestroyWindow(m_hMenu);
+    m_hMenu = nullptr;
+}
+
+bool CLanguageMenu::HasLanguageMenu()
+{
+    return m_hMenu != nullptr && ::IsWindow(m_hMenu);
+}
+
+void CLanguageMenu::ShowLanguagePicture(std::uint16_t flagBitmap)
+{
+    HWND picture = ::GetDlgItem(m_hWnd, IDC_LANGUAGE_PICTURE);
+    HBITMAP flag = ::LoadBitmapW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(flagBitmap));
+    if (!picture || !flag)
+        return;
+    HBITMAP old = reinterpret_cast<HBITMAP>(
+        ::SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(flag)));
+    if (old && old != flag)
+        ::DeleteObject(old);
+}
+
+void CLanguageMenu::CloseLanguageMenu()
+{
+    if (m_hMenu && ::IsWindow(m_hMenu))
+        ::PostMessageW(m_hMenu, WM_CLOSE, 0, 0);
+    m_hMenu = nullptr;
+}
+
+} // namespace k47
