@@ -141,7 +141,7 @@ void CK47MouseDriverDlg::OnStartupEnded(bool found)
         ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         PostMessage(kWmStartupStep, kStepFirmware);
         // The other pages come once the window is up.
-        m_pages.BuildRest({PageId::Statistics, PageId::Macros, PageId::Lighting, PageId::Support});
+        m_pages.BuildRest();
         return;
     }
     ReadFirmwareIntoSupportPage();

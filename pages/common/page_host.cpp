@@ -91,9 +91,11 @@ CSkinPage* CPageHost::CreatePage(PageId id)
     return row->page.get();
 }
 
-void CPageHost::BuildRest(std::initializer_list<PageId> order)
+void CPageHost::BuildRest()
 {
-    m_buildOrder.assign(order.begin(), order.end());
+    m_buildOrder.clear();
+    for (const PageRow& row : m_rows)
+        m_buildOrder.push_back(row.id);
     if (m_hParent)
         ::SetTimer(m_hParent, kBuildTimer, kBuildPeriodMs, nullptr);
 }

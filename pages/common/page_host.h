@@ -11,7 +11,6 @@
 #include "pages/common/skin_page.h"
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -54,10 +53,10 @@ public:
     // Creates the page of first now and keeps parent and rect for the others,
     // which are created later (BuildRest) or when first needed.
     void CreateFirstPage(HWND parent, const RECT& rect, PageId first);
-    // Creates the pages not created yet in order, one at a tick of a timer of
-    // the parent, so the parent's thread answers in between; the parent
-    // passes its timers to OnTimer.
-    void BuildRest(std::initializer_list<PageId> order);
+    // Creates the pages not created yet in row order, one at a tick of a
+    // timer of the parent, so the parent's thread answers in between; the
+    // parent passes its timers to OnTimer.
+    void BuildRest();
     bool OnTimer(UINT_PTR id);
     void StopBuilding();
     // Creates the page now unless it exists; the page or null.

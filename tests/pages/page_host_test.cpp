@@ -48,6 +48,14 @@ private:
     bool m_bTakesInput;
 };
 
+// Adds a logging page of name with its tab to host.
+void AddLogging(CPageHost& host, std::vector<std::string>& log, PageId id, const char* tab,
+                const char* name, bool takesInput)
+{
+    host.Add(id, PageTab{tab, "str_main", true, false},
+             std::make_unique<CLoggingPage>(log, name, takesInput));
+}
+
 TEST(CPageHost, ShowsRefreshesRoutesAndTearsDownByItsRows)
 {
     CTestParent parent;
@@ -169,14 +177,10 @@ TEST(CPageHost, BuildsTheFirstPageNowAndTheOthersLaterOrWhenFirstShown)
     ASSERT_TRUE(parent.Create(958, 648));
     std::vector<std::string> log;
     CPageHost host;
-    host.Add(PageId::Buttons, PageTab{"main.tab.buttons", "str_main", true, true},
-             std::make_unique<CLoggingPage>(log, "buttons", true));
-    host.Add(PageId::Lighting, PageTab{"main.tab.lighting", "str_led_title", true, true},
-             std::make_unique<CLoggingPage>(log, "lighting", false));
-    host.Add(PageId::Macros, PageTab{"main.tab.macros", "str_macro_title", false, false},
-             std::make_unique<CLoggingPage>(log, "macros", true));
-    host.Add(PageId::Statistics, PageTab{"main.tab.statistics", "str_sts_title", true, false},
-             std::make_unique<CLoggingPage>(log, "statistics", false));
+    AddLogging(host, log, PageId::Buttons, "main.tab.buttons", "buttons", true);
+    AddLogging(host, log, PageId::Lighting, "main.tab.lighting", "lighting", false);
+    AddLogging(host, log, PageId::Macros, "main.tab.macros", "macros", true);
+    AddLogging(host, log, PageId::Statistics, "main.tab.statistics", "statistics", false);
     host.SetOnCreated([&log](PageId id, CSkinPage&) {
         log.push_back("created " + std::to_string(static_cast<int>(id)));
     });
@@ -186,25 +190,26 @@ TEST(CPageHost, BuildsTheFirstPageNowAndTheOthersLaterOrWhenFirstShown)
     EXPECT_NE(host.Page(PageId::Lighting), nullptr);
 
     host.Show(PageId::Buttons);
-    host.BuildRest({PageId::Statistics, PageId::Macros, PageId::Lighting});
-    EXPECT_EQ(host.Created(PageId::Statistics), nullptr) << "nothing is built before a tick";
+    host.BuildRest();
+    EXPECT_EQ(host.Created(PageId::Lighting), nullptr) << "nothing is built before a tick";
 
+    // In row order, one page a tick.
     ASSERT_TRUE(host.OnTimer(CPageHost::kBuildTimer));
-    ASSERT_NE(host.Created(PageId::Statistics), nullptr);
+    ASSERT_NE(host.Created(PageId::Lighting), nullptr);
     EXPECT_EQ(host.Created(PageId::Macros), nullptr) << "one page a tick";
     EXPECT_FALSE(host.OnTimer(CPageHost::kBuildTimer + 1));
 
-    // The user asks for the lighting page before its turn: it comes now, and
-    // the timer passes it over.
-    host.Show(PageId::Lighting);
-    ASSERT_NE(host.Created(PageId::Lighting), nullptr);
-    EXPECT_TRUE(::IsWindowVisible(*host.Page(PageId::Lighting)));
+    // The user asks for the statistics page before its turn: it comes now,
+    // and the timer passes it over.
+    host.Show(PageId::Statistics);
+    ASSERT_NE(host.Created(PageId::Statistics), nullptr);
+    EXPECT_TRUE(::IsWindowVisible(*host.Page(PageId::Statistics)));
     host.OnTimer(CPageHost::kBuildTimer);
     ASSERT_NE(host.Created(PageId::Macros), nullptr);
     host.DestroyPages();
     EXPECT_EQ(log, (std::vector<std::string>{
-                       "buttons shown", "statistics refresh", "created 2", "lighting refresh",
-                       "created 1", "lighting shown", "macros refresh", "created 3",
+                       "buttons shown", "lighting refresh", "created 1", "statistics refresh",
+                       "created 2", "statistics shown", "macros refresh", "created 3",
                        "buttons before destroy alive", "lighting before destroy alive",
                        "macros before destroy alive", "statistics before destroy alive"}));
     parent.DestroyWindow();
@@ -217,10 +222,8 @@ TEST(CPageHost, TearsDownPagesNeverCreatedWithoutTouchingThem)
     ASSERT_TRUE(parent.Create(958, 648));
     std::vector<std::string> log;
     CPageHost host;
-    host.Add(PageId::Buttons, PageTab{"main.tab.buttons", "str_main", true, true},
-             std::make_unique<CLoggingPage>(log, "buttons", true));
-    host.Add(PageId::Support, PageTab{"main.tab.support", "str_support_title", true, false},
-             std::make_unique<CLoggingPage>(log, "support", false));
+    AddLogging(host, log, PageId::Buttons, "main.tab.buttons", "buttons", true);
+    AddLogging(host, log, PageId::Support, "main.tab.support", "support", false);
     host.CreateFirstPage(parent, kHarnessPageRect, PageId::Buttons);
     host.RefreshPages();
     host.DestroyPages();

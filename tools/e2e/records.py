@@ -85,8 +85,8 @@ def pause(ms):
     return 0xA0000000 | ms
 
 
-class Settings:
-    """A settings image: its bytes and their fields."""
+class Record:
+    """A binary file read whole, edited in place and written whole."""
 
     def __init__(self, data):
         self.data = bytearray(data)
@@ -96,15 +96,19 @@ class Settings:
         with open(path, "rb") as f:
             return cls(f.read())
 
+    def save(self, path):
+        with open(path, "wb") as f:
+            f.write(bytes(self.data))
+
+
+class Settings(Record):
+    """A settings image: its bytes and their fields."""
+
     @classmethod
     def new(cls):
         s = cls(bytes(SETTINGS_SIZE))
         s.pack("<I", 0, SETTINGS_MAGIC)
         return s
-
-    def save(self, path):
-        with open(path, "wb") as f:
-            f.write(bytes(self.data))
 
     def pack(self, fmt, offset, value):
         struct.pack_into(fmt, self.data, offset, value)
@@ -152,7 +156,6 @@ class Settings:
             raw += bytes(2 * TEXT_UNITS - len(raw))
         self.data[at:at + len(raw)] = raw
 
-
     def fill_text(self, button, which, unit):
         """The whole text field of one unit repeated, with no terminating zero."""
         at = self.button_at(button) + BUTTON_TEXTS[which]
@@ -164,24 +167,12 @@ class Settings:
             self.pack("<H", self.button_at(button) + offset + 2 * (TEXT_UNITS - 1), 0)
 
 
-class MacroFile:
+class MacroFile(Record):
     """Macro.cfg: 500 slots of 4104 bytes."""
-
-    def __init__(self, data):
-        self.data = bytearray(data)
-
-    @classmethod
-    def load(cls, path):
-        with open(path, "rb") as f:
-            return cls(f.read())
 
     @classmethod
     def new(cls):
         return cls(bytes(MACRO_SLOTS * MACRO_SLOT_SIZE))
-
-    def save(self, path):
-        with open(path, "wb") as f:
-            f.write(bytes(self.data))
 
     def put(self, slot, ident, name, events, repeat=1, size=None, tag=MACRO_TAG):
         """A macro in slot; size defaults to 104 + 4 per event (0 for a free slot)."""
