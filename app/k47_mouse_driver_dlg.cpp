@@ -417,10 +417,12 @@ void CK47MouseDriverDlg::EndApplication()
 {
     CloseOutsideMenu();
     m_language.Destroy();
-    // The statistics page writes the counters as it goes; without it the
-    // application does.
+    // The counters are written at the end: by their page when it was made,
+    // else here, changed or not.
+    const bool pageSaves = m_pages.Created(PageId::Statistics) != nullptr;
     m_pages.DestroyPages();
-    SaveStatisticsNow();
+    if (!pageSaves)
+        m_statistics.Save(Need(ProcessSeams().registry), ProcessSeams().messages);
     m_hooks.Remove();
     // The last macro edits reach the disk before the program ends.
     FinishMacroSaves();
