@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+#include "controls/model/display_scale.h"
+#include "framework/win32.h"
+
+namespace k47 {
+
+// The dots per inch Windows gives a window (per monitor where the system
+// says so), or the system's where it cannot tell; 96 where neither answers.
+int WindowDpi(HWND wnd);
+int SystemDpi();
+
+// The scale the program lays out and draws at: one of the picture sets'.
+// It is set at start-up from the screen's scale and again when the main
+// window moves to a screen of another scale.
+DisplayScale CurrentScale();
+void SetCurrentScale(int screenDpi);
+
+// The layout's places at the current scale, as Windows has them.
+inline int ScalePx(int value)
+{
+    return CurrentScale().Px(value);
+}
+inline RECT ScaleRect(const Rect& r)
+{
+    const Rect s = CurrentScale().Of(r);
+    return RECT{s.left, s.top, s.right, s.bottom};
+}
+inline POINT ScalePoint(const Point& p)
+{
+    const Point s = CurrentScale().Of(p);
+    return POINT{s.x, s.y};
+}
+
+} // namespace k47
