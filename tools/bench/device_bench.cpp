@@ -29,8 +29,15 @@ public:
     {
         m_paused += ms;
         ++m_nPauses;
+        // As the program's clock: a sleep that ends two milliseconds early, then
+        // a wait on the clock until the end, since a sleep may wake the
+        // thread late.
         const auto start = Clock::now();
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        const auto end = start + std::chrono::milliseconds(ms);
+        if (ms > 2)
+            std::this_thread::sleep_until(end - std::chrono::milliseconds(2));
+        while (Clock::now() < end) {
+        }
         m_slept += Clock::now() - start;
     }
     std::uint64_t Paused() const { return m_paused; }
