@@ -115,6 +115,8 @@ void CK47MouseDriverDlg::StartupStep(WPARAM step)
         return;
     case kStepFirmware:
         ReadFirmwareIntoSupportPage();
+        // The other pages come once the window is up.
+        m_pages.BuildRest();
         return;
     default:
         return;
@@ -136,12 +138,10 @@ void CK47MouseDriverDlg::OnStartupEnded(bool found)
     if (found) {
         ::ShowWindow(m_hWnd, SW_SHOW);
         ::SetForegroundWindow(m_hWnd);
-        // The window is drawn before the firmware query holds the thread for
-        // its pause; nothing reaches the mouse between the two.
-        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        PostMessage(kWmStartupStep, kStepFirmware);
-        // The other pages come once the window is up.
-        m_pages.BuildRest();
+        // The firmware query holds the thread for its pause: it waits for a
+        // timer, whose message comes once the window has painted, control by
+        // control; nothing reaches the mouse in between.
+        ::SetTimer(m_hWnd, kFirmwareStepTimer, USER_TIMER_MINIMUM, nullptr);
         return;
     }
     ReadFirmwareIntoSupportPage();
@@ -246,6 +246,11 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         // The mouse's own news come through the device events.
         return 1;
     case WM_TIMER:
+        if (wp == kFirmwareStepTimer) {
+            ::KillTimer(m_hWnd, kFirmwareStepTimer);
+            StartupStep(kStepFirmware);
+            return 0;
+        }
         if (!m_end.OnTimer(m_hWnd, wp) && !m_pages.OnTimer(wp) && !m_linkWatch.OnTimer(wp))
             m_hooks.OnTimer(wp);
         return 0;

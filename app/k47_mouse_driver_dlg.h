@@ -63,6 +63,7 @@ private:
     // The start-up after the layout, one step a posted message.
     static constexpr UINT kWmStartupStep = WM_APP + 1;
     enum StartupStepId : WPARAM { kStepFirstPage = 1, kStepLink, kStepFirmware };
+    static constexpr UINT_PTR kFirmwareStepTimer = 0x4B51;
     void StartupStep(WPARAM step);
     void OnMouseMove(POINT pt);
     void OnTabClicked(const PageRow& row);

@@ -4,6 +4,7 @@
 #include "config/window_messages.h"
 #include "controls/model/slider_math.h"
 #include "framework/msg.h"
+#include "framework/shared_picture.h"
 
 #include <vector>
 
@@ -26,9 +27,9 @@ bool CPngHSlider::Create(const wchar_t* picturePath, HWND parentBar, UINT id, co
     m_nID = id;
     m_hParentBar = parentBar;
     m_rcTrack = track;
-    m_imgThumb = CGdipBitmap::FromFile(picturePath);
-    m_nWidth = m_imgThumb.Width();
-    m_nHeight = m_imgThumb.Height();
+    m_imgThumb = SharedPictureFile(picturePath ? picturePath : L"");
+    m_nWidth = m_imgThumb->Width();
+    m_nHeight = m_imgThumb->Height();
     const RECT rc{track.left, track.bottom - m_nHeight, track.left + m_nWidth, track.bottom};
     if (!CreateEx(0, nullptr, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rc, parentBar, id))
         return false;
@@ -38,7 +39,7 @@ bool CPngHSlider::Create(const wchar_t* picturePath, HWND parentBar, UINT id, co
 
 void CPngHSlider::Shape()
 {
-    if (!m_imgThumb || m_nWidth <= 0 || m_nHeight <= 0)
+    if (!m_imgThumb || !*m_imgThumb || m_nWidth <= 0 || m_nHeight <= 0)
         return;
     // The picture on opaque black; the corner pixel's colour is cut out.
     void* bits = nullptr;
@@ -51,7 +52,7 @@ void CPngHSlider::Shape()
         CSelectObject sel(mem, dib);
         CGdipGraphics g(mem);
         g.FillRectangle(0xFF000000u, 0, 0, m_nWidth, m_nHeight);
-        g.DrawImage(m_imgThumb, 0, 0, m_nWidth, m_nHeight, 0, 0, m_nWidth, m_nHeight);
+        g.DrawImage(*m_imgThumb, 0, 0, m_nWidth, m_nHeight, 0, 0, m_nWidth, m_nHeight);
     }
     ::GdiFlush();
     const auto* px = static_cast<const std::uint32_t*>(bits);
@@ -143,13 +144,15 @@ LRESULT CPngHSlider::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         return DefWindowProc(msg, wp, lp);
     case WM_PAINT: {
         CPaintDC dc(m_hWnd);
-        CGdipGraphics g(dc);
-        g.DrawImage(m_imgThumb, 0, 0, m_nWidth, m_nHeight, 0, 0, m_nWidth, m_nHeight);
+        if (m_imgThumb) {
+            CGdipGraphics g(dc);
+            g.DrawImage(*m_imgThumb, 0, 0, m_nWidth, m_nHeight, 0, 0, m_nWidth, m_nHeight);
+        }
         return 0;
     }
     case WM_DESTROY: {
         const LRESULT r = DefWindowProc(msg, wp, lp);
-        m_imgThumb.Reset();
+        m_imgThumb.reset();
         return r;
     }
     case WM_ERASEBKGND:

@@ -8,6 +8,8 @@
 #include "framework/gdiplus.h"
 #include "framework/wnd.h"
 
+#include <memory>
+
 namespace k47 {
 
 class CPngHSlider : public CWnd {
@@ -48,7 +50,8 @@ private:
     BOOL m_bEnabled = TRUE;
     BOOL m_bDisabled = FALSE;
     UINT m_nID = 0;
-    CGdipBitmap m_imgThumb;
+    // Shared with the other sliders of the same picture.
+    std::shared_ptr<const CGdipBitmap> m_imgThumb;
     int m_nWidth = 0;
     int m_nHeight = 0;
     BOOL m_bDragging = FALSE;

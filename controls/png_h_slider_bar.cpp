@@ -4,6 +4,7 @@
 #include "config/window_messages.h"
 #include "controls/model/slider_math.h"
 #include "framework/msg.h"
+#include "framework/shared_picture.h"
 
 namespace k47 {
 
@@ -16,9 +17,9 @@ bool CPngHSliderBar::Create(const wchar_t* thumbPath, HWND parent, UINT id, cons
     m_rcWindow = rect;
     m_strThumbPath = thumbPath ? thumbPath : L"";
     {
-        const CGdipBitmap thumb = CGdipBitmap::FromFile(m_strThumbPath.c_str());
-        m_nThumbWidth = thumb.Width();
-        m_nThumbHeight = thumb.Height();
+        const auto thumb = SharedPictureFile(m_strThumbPath);
+        m_nThumbWidth = thumb->Width();
+        m_nThumbHeight = thumb->Height();
     }
     // The thumb is clipped out so painting the track never covers it.
     return CreateEx(0, nullptr, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, parent, id);

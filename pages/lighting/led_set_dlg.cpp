@@ -38,7 +38,8 @@ CLedSetDlg::CLedSetDlg()
 BOOL CLedSetDlg::OnInitDialog()
 {
     CSkinPage::OnInitDialog();
-    m_imgNormal = CGdipBitmap::FromFile(SkinsPath(kNormalPicture).c_str());
+    // The sliders' backgrounds come from the picture the page has loaded.
+    m_imgNormal = CGdipBitmap::FromHBITMAP(NormalPicture());
     // The page takes its picture's size, centred on the screen's full-screen
     // area; the page host then places it on the main window.
     const SIZE size = PictureSize();

@@ -3,6 +3,7 @@
 
 #include "config/window_messages.h"
 #include "framework/msg.h"
+#include "framework/shared_picture.h"
 #include "framework/window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,27 @@ TEST_F(SliderFixture, TheThumbIsShapedLikeItsPicture)
     EXPECT_FALSE(::PtInRegion(shape, 0, 0)) << "the key-coloured corner is cut away";
     EXPECT_TRUE(::PtInRegion(shape, 5, 5));
     ::DeleteObject(shape);
+}
+
+TEST_F(SliderFixture, SlidersOfOnePictureShareItsDecodingWhileOneOfThemIsThere)
+{
+    // The fixture's bar and its thumb hold the picture; a second slider takes
+    // the same one, and with every holder gone it is decoded afresh.
+    auto held = SharedPictureFile(ThumbPath());
+    ASSERT_TRUE(held && *held);
+    EXPECT_EQ(held.use_count(), 2);
+    CPngHSliderBar second;
+    ASSERT_TRUE(second.Create(ThumbPath().c_str(), parent, kId + 1, RECT{20, 60, 148, 72}));
+    EXPECT_EQ(held.use_count(), 3);
+    EXPECT_EQ(SharedPictureFile(ThumbPath()).get(), held.get());
+    EXPECT_FALSE(*SharedPictureFile(L"Z:\\no such folder\\thumb.png"));
+
+    const std::weak_ptr<const CGdipBitmap> watch = held;
+    held.reset();
+    second.DestroyWindow();
+    EXPECT_FALSE(watch.expired());
+    bar.DestroyWindow();
+    EXPECT_TRUE(watch.expired());
 }
 
 } // namespace
