@@ -99,6 +99,14 @@ void CK47MouseDriverDlg::StartupStep(WPARAM step)
     switch (step) {
     case kStepFirstPage:
         m_pages.CreateFirstPage(m_hWnd, kPageRect, PageId::Buttons);
+        PostMessage(kWmStartupStep, kStepFirstPageParts);
+        return;
+    case kStepFirstPageParts:
+        // A part of the page's controls a step.
+        if (m_pages.BuildNextPart(PageId::Buttons)) {
+            PostMessage(kWmStartupStep, kStepFirstPageParts);
+            return;
+        }
         ShowPage(0);
         PostMessage(kWmStartupStep, kStepLink);
         return;

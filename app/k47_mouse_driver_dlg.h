@@ -62,7 +62,12 @@ private:
     void Layout();
     // The start-up after the layout, one step a posted message.
     static constexpr UINT kWmStartupStep = WM_APP + 1;
-    enum StartupStepId : WPARAM { kStepFirstPage = 1, kStepLink, kStepFirmware };
+    enum StartupStepId : WPARAM {
+        kStepFirstPage = 1,
+        kStepFirstPageParts,
+        kStepLink,
+        kStepFirmware
+    };
     static constexpr UINT_PTR kFirmwareStepTimer = 0x4B51;
     void StartupStep(WPARAM step);
     void OnMouseMove(POINT pt);

@@ -57,9 +57,12 @@ CMainSetDlg::CMainSetDlg()
 BOOL CMainSetDlg::OnInitDialog()
 {
     CSkinPage::OnInitDialog();
-    BuildControls();
+    SetParts({[this] { BuildChoices(); }, [this] { BuildTabs(); },
+              [this] {
+                  BuildPointerControls();
+                  ::SetTimer(m_hWnd, kHoverTimer, kHoverPeriod, nullptr);
+              }});
     CheckMenuLibrary();
-    ::SetTimer(m_hWnd, kHoverTimer, kHoverPeriod, nullptr);
     m_pSettingDlg = nullptr;
     return TRUE;
 }
@@ -78,7 +81,7 @@ void CMainSetDlg::AddSlider(CPngHSliderBar& slider, unsigned id, const RECT& rec
     slider.SetMapRect(RECT{rect.left, rect.top, rect.right - kSliderMapInset, rect.bottom});
 }
 
-void CMainSetDlg::BuildControls()
+void CMainSetDlg::BuildChoices()
 {
     using namespace buttons_page;
     for (std::size_t b = 0; b < kDpiLevelCount; ++b) {
@@ -91,6 +94,11 @@ void CMainSetDlg::BuildControls()
         m_btnRate[r].SetCheckMode(true);
         m_btnRate[r].SetValue(kReportRates[r]);
     }
+}
+
+void CMainSetDlg::BuildTabs()
+{
+    using namespace buttons_page;
     for (int i = 0; i < 7; ++i) {
         const std::array<Point, 4> corners = TabCorners(i);
         POINT points[4];
@@ -103,6 +111,11 @@ void CMainSetDlg::BuildControls()
         tab.CreateShaped(region, m_hWnd);
         tab.SetCheckMode(true);
     }
+}
+
+void CMainSetDlg::BuildPointerControls()
+{
+    using namespace buttons_page;
     for (std::size_t i = 0; i < m_btnMarker.size(); ++i) {
         AddButton(m_btnMarker[i], ToRECT(kMarkers[i]));
         m_btnMarker[i].SetCheckMode(true);

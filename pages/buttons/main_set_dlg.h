@@ -65,7 +65,11 @@ protected:
     void OnHookInput(WPARAM wp, LPARAM lp) override;
 
 private:
-    void BuildControls();
+    // The page's parts: the DPI and rate choices, the button tabs, and the
+    // markers with the pointer's controls.
+    void BuildChoices();
+    void BuildTabs();
+    void BuildPointerControls();
     void AddButton(CGDIBitmapBtn& button, const RECT& rect);
     void AddSlider(CPngHSliderBar& slider, unsigned id, const RECT& rect, int min, int max);
     void CheckMenuLibrary();

@@ -53,7 +53,7 @@ void CPageHost::CreatePages(HWND parent, const RECT& rect)
     m_hParent = parent;
     m_rcPages = rect;
     for (PageRow& row : m_rows)
-        CreateRow(row);
+        CreateRow(row, false);
 }
 
 void CPageHost::CreateFirstPage(HWND parent, const RECT& rect, PageId first)
@@ -61,15 +61,35 @@ void CPageHost::CreateFirstPage(HWND parent, const RECT& rect, PageId first)
     m_hParent = parent;
     m_rcPages = rect;
     if (PageRow* row = RowOf(first))
-        CreateRow(*row);
+        CreateRow(*row, true);
 }
 
-bool CPageHost::CreateRow(PageRow& row)
+bool CPageHost::BuildNextPart(PageId id)
+{
+    CSkinPage* page = Page(id);
+    return page && page->BuildNextPart();
+}
+
+bool CPageHost::CreateRow(PageRow& row, bool stepwise)
 {
     if (!row.page || row.page->GetSafeHwnd())
         return false;
     row.page->SetServices(m_pServices);
-    return row.page->CreatePage(m_hParent, m_rcPages);
+    // A dialog made now gives the keyboard focus to its first control: the
+    // window the user is typing into keeps it.
+    const HWND focus = ::GetFocus();
+    const bool created = row.page->CreatePage(m_hParent, m_rcPages, stepwise);
+    if (::GetFocus() != focus && focus && ::IsWindow(focus))
+        ::SetFocus(focus);
+    return created;
+}
+
+void CPageHost::Completed(PageRow& row)
+{
+    // What the page would have had, had it been there from the start.
+    row.page->RefreshFromSettings();
+    if (m_onCreated)
+        m_onCreated(row.id, *row.page);
 }
 
 CSkinPage* CPageHost::CreatePage(PageId id)
@@ -77,17 +97,16 @@ CSkinPage* CPageHost::CreatePage(PageId id)
     PageRow* row = RowOf(id);
     if (!row || !row->page)
         return nullptr;
-    // A dialog made now gives the keyboard focus to its first control: the
-    // window the user is typing into keeps it.
-    const HWND focus = ::GetFocus();
-    if (!CreateRow(*row))
-        return Created(id);
-    if (::GetFocus() != focus && focus && ::IsWindow(focus))
-        ::SetFocus(focus);
-    // What the page would have had, had it been there from the start.
-    row->page->RefreshFromSettings();
-    if (m_onCreated)
-        m_onCreated(id, *row->page);
+    if (row->page->GetSafeHwnd()) {
+        if (row->page->Built())
+            return row->page.get();
+        // Needed before the steps have built it: the rest at once.
+        while (row->page->BuildNextPart()) {
+        }
+    } else if (!CreateRow(*row, false)) {
+        return nullptr;
+    }
+    Completed(*row);
     return row->page.get();
 }
 
@@ -104,14 +123,25 @@ bool CPageHost::OnTimer(UINT_PTR id)
 {
     if (id != kBuildTimer)
         return false;
-    // One page a tick; a page made on first need meanwhile is passed over.
+    // One step a tick: a page's window, or a part of its controls. A page
+    // made on first need meanwhile is passed over.
     while (!m_buildOrder.empty()) {
-        const PageId next = m_buildOrder.front();
-        m_buildOrder.erase(m_buildOrder.begin());
-        if (!Created(next)) {
-            CreatePage(next);
+        PageRow* row = RowOf(m_buildOrder.front());
+        if (!row || !row->page || (row->page->GetSafeHwnd() && row->page->Built())) {
+            m_buildOrder.erase(m_buildOrder.begin());
+            continue;
+        }
+        if (row->page->GetSafeHwnd()) {
+            row->page->BuildNextPart();
+        } else if (!CreateRow(*row, true)) {
+            m_buildOrder.erase(m_buildOrder.begin());
             break;
         }
+        if (row->page->Built()) {
+            m_buildOrder.erase(m_buildOrder.begin());
+            Completed(*row);
+        }
+        break;
     }
     if (m_buildOrder.empty())
         StopBuilding();
@@ -164,7 +194,7 @@ const PageRow* CPageHost::RowOfTab(HWND from) const
 void CPageHost::RefreshPages()
 {
     for (PageRow& row : m_rows)
-        if (row.page && row.page->GetSafeHwnd())
+        if (row.page && row.page->GetSafeHwnd() && row.page->Built())
             row.page->RefreshFromSettings();
 }
 
@@ -192,7 +222,7 @@ void CPageHost::DestroyPages()
 CSkinPage* CPageHost::Created(PageId id) const
 {
     CSkinPage* page = Page(id);
-    return page && page->GetSafeHwnd() ? page : nullptr;
+    return page && page->GetSafeHwnd() && page->Built() ? page : nullptr;
 }
 
 PageRow* CPageHost::RowOf(PageId id)

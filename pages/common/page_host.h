@@ -50,16 +50,19 @@ public:
     void CreateTabs(HWND parent, const MainFaces& faces = {});
     // Creates every page, hidden, over rect of parent, in row order.
     void CreatePages(HWND parent, const RECT& rect);
-    // Creates the page of first now and keeps parent and rect for the others,
-    // which are created later (BuildRest) or when first needed.
+    // Creates the window of the page of first now, its controls part by
+    // part (BuildNextPart), and keeps parent and rect for the others, which
+    // are created later (BuildRest) or when first needed.
     void CreateFirstPage(HWND parent, const RECT& rect, PageId first);
-    // Creates the pages not created yet in row order, one at a tick of a
-    // timer of the parent, so the parent's thread answers in between; the
-    // parent passes its timers to OnTimer.
+    // Builds the next part of a page's controls; false once none is left.
+    bool BuildNextPart(PageId id);
+    // Creates the pages not created yet in row order, a window or a part of
+    // its controls at a tick of a timer of the parent, so the parent's thread
+    // answers in between; the parent passes its timers to OnTimer.
     void BuildRest();
     bool OnTimer(UINT_PTR id);
     void StopBuilding();
-    // Creates the page now unless it exists; the page or null.
+    // Creates the page now, or finishes it, unless it is there; the page or null.
     CSkinPage* CreatePage(PageId id);
     // Told of every page created after the first, once it has shown the settings.
     void SetOnCreated(std::function<void(PageId, CSkinPage&)> onCreated)
@@ -82,7 +85,7 @@ public:
 
     // The page of id, created or not yet.
     CSkinPage* Page(PageId id) const;
-    // The page of id once its window exists, else null.
+    // The page of id once its window and every control exist, else null.
     CSkinPage* Created(PageId id) const;
     template <typename T> T* Get(PageId id) const { return static_cast<T*>(Page(id)); }
 
@@ -91,7 +94,9 @@ public:
 
 private:
     PageRow* RowOf(PageId id);
-    bool CreateRow(PageRow& row);
+    bool CreateRow(PageRow& row, bool stepwise);
+    // A page created after the first is told the settings and announced.
+    void Completed(PageRow& row);
 
     HWND m_hParent = nullptr;
     RECT m_rcPages{0, 0, 0, 0};

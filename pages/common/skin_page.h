@@ -7,14 +7,24 @@
 #include "pages/common/page_hints.h"
 #include "pages/common/skin_dialog.h"
 
+#include <cstddef>
+#include <functional>
+#include <vector>
+
 namespace k47 {
 
 class CSkinPage : public CSkinDialog {
 public:
     using CSkinDialog::CSkinDialog;
 
-    // Creates the page as a hidden child of parent over rect.
-    bool CreatePage(HWND parent, const RECT& rect);
+    // Creates the page as a hidden child of parent over rect, with all its
+    // controls, or with none yet when stepwise: the owner then builds them
+    // part by part (BuildNextPart), letting its thread answer in between.
+    bool CreatePage(HWND parent, const RECT& rect, bool stepwise = false);
+    // Builds the next part of the controls; false once none is left.
+    bool BuildNextPart();
+    // Every part of the controls is there.
+    bool Built() const { return m_nextPart >= m_parts.size(); }
 
     // Shows the settings again (g_Settings and what belongs to it).
     virtual void RefreshFromSettings() {}
@@ -39,6 +49,12 @@ public:
     const Services& GetServices() const { return Need(m_pServices); }
 
 protected:
+    // The page's controls in parts, set by OnInitDialog, each small enough
+    // for one step of the thread; a page that sets none builds its controls
+    // in OnInitDialog. The face pictures stay until the last part is built.
+    void SetParts(std::vector<std::function<void()>> parts);
+    void OnInitDialogDone() override;
+
     // Whether a change the page's controls report may write the settings:
     // only once the page has shown them (a control reports the text it is
     // built with too, and on a slow start that report comes before the first
@@ -48,6 +64,8 @@ protected:
     void SettingsShown() { m_bSettingsShown = true; }
 
 private:
+    std::vector<std::function<void()>> m_parts;
+    std::size_t m_nextPart = 0;
     const Services* m_pServices = nullptr;
     bool m_bSettingsShown = false;
 };

@@ -45,9 +45,13 @@ BOOL CLedSetDlg::OnInitDialog()
     const SIZE size = PictureSize();
     if (size.cx > 0 && size.cy > 0)
         CentreOnScreen(m_hWnd, size.cx, size.cy);
-    BuildControls();
-    // Every control has cut its background; the page paints from its bitmap.
-    m_imgNormal.Reset();
+    SetParts({[this] { BuildChoices(); }, [this] { BuildEffectSliders(); },
+              [this] {
+                  BuildColourControls();
+                  // Every control has cut its background; the page paints
+                  // from its bitmap.
+                  m_imgNormal.Reset();
+              }});
     return TRUE;
 }
 
@@ -69,7 +73,7 @@ void CLedSetDlg::AddSlider(CPngHSliderBar& slider, unsigned id, const Rect& rect
     slider.SetBackground(m_imgNormal.CloneArea(rect.left, rect.top, rect.Width(), rect.Height()));
 }
 
-void CLedSetDlg::BuildControls()
+void CLedSetDlg::BuildChoices()
 {
     using namespace lighting;
     m_btnCustom.Create(m_hWnd, ToRECT(kCustomColour));
@@ -80,11 +84,20 @@ void CLedSetDlg::BuildControls()
     AddButton(m_btnBodyOff, kBodyOff);
     for (int k = 0; k < kPresetCount; ++k)
         AddButton(m_btnSwatch[k], SwatchRect(k));
+}
 
+void CLedSetDlg::BuildEffectSliders()
+{
+    using namespace lighting;
     AddSlider(m_sliderFrequency, kFrequencySliderId, kFrequencySlider, kFrequencyMap,
               kFrequencyMax);
     AddSlider(m_sliderBrightness, kBrightnessSliderId, kBrightnessSlider, kBrightnessMap,
               kBrightnessMax);
+}
+
+void CLedSetDlg::BuildColourControls()
+{
+    using namespace lighting;
     const Rect sliders[3] = {kRedSlider, kGreenSlider, kBlueSlider};
     const Rect maps[3] = {kRedMap, kGreenMap, kBlueMap};
     const Rect boxes[3] = {kRedBox, kGreenBox, kBlueBox};

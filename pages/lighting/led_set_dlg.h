@@ -45,7 +45,11 @@ protected:
     bool OnCommand(WPARAM wp, LPARAM lp) override;
 
 private:
-    void BuildControls();
+    // The page's parts: the modes, body switch and swatches, the effect's
+    // sliders, and the colour's sliders and boxes.
+    void BuildChoices();
+    void BuildEffectSliders();
+    void BuildColourControls();
     void AddButton(CGDIBitmapBtn& button, const Rect& rect);
     void AddSlider(CPngHSliderBar& slider, unsigned id, const Rect& rect, const Rect& map, int max);
     void ShowColour(std::uint32_t colour);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,9 @@ namespace {
 // A page that writes what the host does with it into a shared log.
 class CLoggingPage : public CSkinPage {
 public:
-    CLoggingPage(std::vector<std::string>& log, std::string name, bool takesInput)
+    CLoggingPage(std::vector<std::string>& log, std::string name, bool takesInput, int parts = 0)
         : CSkinPage(IDD_SUPPORT_DLG, L"Orvek_Test", L"support_normal.bmp"), m_log(log),
-          m_name(std::move(name)), m_bTakesInput(takesInput)
+          m_name(std::move(name)), m_bTakesInput(takesInput), m_nParts(parts)
     {
     }
     void RefreshFromSettings() override { m_log.push_back(m_name + " refresh"); }
@@ -37,6 +38,16 @@ public:
     }
 
 protected:
+    BOOL OnInitDialog() override
+    {
+        CSkinPage::OnInitDialog();
+        std::vector<std::function<void()>> parts;
+        for (int k = 1; k <= m_nParts; ++k)
+            parts.push_back([this, k] { m_log.push_back(m_name + " part " + std::to_string(k)); });
+        if (!parts.empty())
+            SetParts(std::move(parts));
+        return TRUE;
+    }
     void OnHookInput(WPARAM wp, LPARAM) override
     {
         m_log.push_back(m_name + " input " + std::to_string(wp));
@@ -46,6 +57,7 @@ private:
     std::vector<std::string>& m_log;
     std::string m_name;
     bool m_bTakesInput;
+    int m_nParts;
 };
 
 // Adds a logging page of name with its tab to host.
@@ -212,6 +224,59 @@ TEST(CPageHost, BuildsTheFirstPageNowAndTheOthersLaterOrWhenFirstShown)
                        "created 2", "statistics shown", "macros refresh", "created 3",
                        "buttons before destroy alive", "lighting before destroy alive",
                        "macros before destroy alive", "statistics before destroy alive"}));
+    parent.DestroyWindow();
+}
+
+TEST(CPageHost, BuildsAPageInPartsAStepEachAndAtOnceWhenNeeded)
+{
+    CTestParent parent;
+    ASSERT_TRUE(parent.Create(958, 648));
+    std::vector<std::string> log;
+    CPageHost host;
+    host.Add(PageId::Buttons, PageTab{"main.tab.buttons", "str_main", true, false},
+             std::make_unique<CLoggingPage>(log, "buttons", false, 3));
+    host.Add(PageId::Lighting, PageTab{"main.tab.lighting", "str_main", true, false},
+             std::make_unique<CLoggingPage>(log, "lighting", false, 2));
+    host.Add(PageId::Macros, PageTab{"main.tab.macros", "str_main", true, false},
+             std::make_unique<CLoggingPage>(log, "macros", false, 2));
+    host.SetOnCreated([&log](PageId id, CSkinPage&) {
+        log.push_back("created " + std::to_string(static_cast<int>(id)));
+    });
+
+    // The first page: its window now, a part a step, and no page to the
+    // others until the last part.
+    host.CreateFirstPage(parent, kHarnessPageRect, PageId::Buttons);
+    EXPECT_EQ(host.Created(PageId::Buttons), nullptr);
+    EXPECT_TRUE(host.BuildNextPart(PageId::Buttons));
+    EXPECT_TRUE(host.BuildNextPart(PageId::Buttons));
+    EXPECT_EQ(host.Created(PageId::Buttons), nullptr);
+    EXPECT_FALSE(host.BuildNextPart(PageId::Buttons));
+    EXPECT_NE(host.Created(PageId::Buttons), nullptr);
+    EXPECT_FALSE(host.BuildNextPart(PageId::Buttons));
+    host.Show(PageId::Buttons);
+
+    // The others: a window or a part a tick, then told the settings.
+    host.BuildRest();
+    host.OnTimer(CPageHost::kBuildTimer);
+    EXPECT_EQ(host.Created(PageId::Lighting), nullptr);
+    host.OnTimer(CPageHost::kBuildTimer);
+    host.OnTimer(CPageHost::kBuildTimer);
+    EXPECT_NE(host.Created(PageId::Lighting), nullptr);
+    host.OnTimer(CPageHost::kBuildTimer);
+    ASSERT_TRUE(::IsWindow(host.Page(PageId::Macros)->GetSafeHwnd()));
+    // A page half built is not told the settings; shown, it is finished.
+    host.RefreshPages();
+    host.Show(PageId::Macros);
+    EXPECT_NE(host.Created(PageId::Macros), nullptr);
+    host.OnTimer(CPageHost::kBuildTimer);
+    host.DestroyPages();
+    EXPECT_EQ(log,
+              (std::vector<std::string>{
+                  "buttons part 1", "buttons part 2", "buttons part 3", "buttons shown",
+                  "lighting part 1", "lighting part 2", "lighting refresh", "created 1",
+                  "buttons refresh", "lighting refresh", "macros part 1", "macros part 2",
+                  "macros refresh", "created 3", "macros shown", "buttons before destroy alive",
+                  "lighting before destroy alive", "macros before destroy alive"}));
     parent.DestroyWindow();
 }
 
