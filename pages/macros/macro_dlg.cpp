@@ -47,11 +47,15 @@ CMacroDlg::CMacroDlg()
 BOOL CMacroDlg::OnInitDialog()
 {
     CSkinPage::OnInitDialog();
-    CreateControls();
-    ShowMacroEvents(m_MacroList.GetCurSel() >= 0 ? MacroIdAt(m_MacroList.GetCurSel()) : 0);
-    ::SetTimer(m_hWnd, kRepeatTimer, kRepeatTimerMs, nullptr);
-    m_nSelectedMacro = m_MacroList.GetCurSel();
-    m_nGame = 21;
+    SetParts({[this] { CreateListControls(); },
+              [this] {
+                  CreateEventControls();
+                  ShowMacroEvents(m_MacroList.GetCurSel() >= 0 ? MacroIdAt(m_MacroList.GetCurSel())
+                                                               : 0);
+                  ::SetTimer(m_hWnd, kRepeatTimer, kRepeatTimerMs, nullptr);
+                  m_nSelectedMacro = m_MacroList.GetCurSel();
+                  m_nGame = 21;
+              }});
     return TRUE;
 }
 
@@ -82,7 +86,7 @@ void CMacroDlg::SetupList(CListBoxEx& list, UINT id, const RECT& rc, bool rename
         SkinWndScroll(list, *m_bmpScroll);
 }
 
-void CMacroDlg::CreateControls()
+void CMacroDlg::CreateListControls()
 {
     const HBITMAP normal = NormalPicture();
     const HBITMAP over = OverPicture();
@@ -105,7 +109,13 @@ void CMacroDlg::CreateControls()
     SetupList(m_MacroList, kMacroListId, ml::kMacroList, true);
     m_MacroList.SetMarkers(false);
     SetupList(m_EventList, kEventListId, ml::kEventList, false);
+}
 
+void CMacroDlg::CreateEventControls()
+{
+    const HBITMAP normal = NormalPicture();
+    const HBITMAP over = OverPicture();
+    const HBITMAP down = DownPicture();
     MakeButton(m_btnDelay, ml::kDelayBox, normal, over, down, normal);
     m_btnDelay.SetCheckMode(true);
     MakeButton(m_btnRepeatLabel, ml::kRepeatLabel, normal, over, down, normal);

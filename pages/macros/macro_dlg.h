@@ -79,7 +79,9 @@ protected:
     void OnHookInput(WPARAM wp, LPARAM lp) override;
 
 private:
-    void CreateControls();
+    // The page's parts: the buttons and lists, then the event's controls.
+    void CreateListControls();
+    void CreateEventControls();
     void MakeButton(CGDIBitmapBtn& button, const RECT& rc, HBITMAP normal, HBITMAP hover,
                     HBITMAP pressed, HBITMAP disabled);
     void PlaceEdit(CEdit& edit, UINT id, const RECT& rc, UINT limit, const wchar_t* text);
