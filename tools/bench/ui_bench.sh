@@ -115,6 +115,31 @@ e2e_start_xvfb
 # next program's connection while it does.
 xev -root >/dev/null 2>&1 &
 KEEPER_PID=$!
+
+# large_screen: the X server replaced by one of 2560x1600, for the starts at
+# 150 % and 200 %, whose main window is larger than 1280x1024 (1916x1296 at
+# 200 %). The Wine server must have ended: its programs hold the display.
+large_screen() {
+    kill "$KEEPER_PID" "$E2E_XVFB_PID" 2>/dev/null || true
+    wait "$KEEPER_PID" "$E2E_XVFB_PID" 2>/dev/null || true
+    local fdfile i
+    fdfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    E2E_XVFB_PID=$!
+    for i in $(seq 1 200); do
+        [ ! -s "$fdfile" ] || break
+        sleep 0.05
+    done
+    [ -s "$fdfile" ] || e2e_fail "the large X server gave no display within 10 s"
+    export DISPLAY=":$(head -n1 "$fdfile" | tr -d '[:space:]')"
+    rm -f "$fdfile"
+    e2e_wait_until 10 "the large X server" x_answers
+    xev -root >/dev/null 2>&1 &
+    KEEPER_PID=$!
+    # The pointer in a corner, off every control of the window.
+    xdotool mousemove 2559 1599
+}
+x_answers() { xdpyinfo >/dev/null 2>&1; }
 "$run" reg delete 'HKLM\Software\ORVEK\K47' /f >/dev/null 2>&1 || true
 
 now_ms() { date +%s%3N; }
@@ -408,8 +433,8 @@ end_program "$app/K47MouseDriver.exe"
 # Memory at 150 % and 200 %: the prefix's scale set, its Wine server ended so
 # the next start reads it, the utility started, painted and settled, as above.
 SAVED_DPI=$(logpixels)
-# The pointer away from where the apply button will be, which it would light.
-xdotool mousemove 1279 1023
+stop_wine_server
+large_screen
 scaled_private=() scaled_rss=() scaled_size=()
 for dpi in 144 192; do
     DPI_CHANGED=1
@@ -469,7 +494,8 @@ printf '%-26s %18s %18s   main window %s\n' "K47MouseDriver at 200 %" "$(mb "${s
     "$(mb "${scaled_private[1]}")" "${scaled_size[1]}"
 echo "VmRSS of /proc/PID/status, and Private_Clean + Private_Dirty of /proc/PID/smaps_rollup"
 echo "(pages no other process shares) of the Linux process that runs the .exe. At 150 % and"
-echo "200 % the prefix's LogPixels is 144 and 192 for one start each (put back after them)."
+echo "200 % the prefix's LogPixels is 144 and 192 for one start each (put back after them),"
+echo "on an X server of 2560x1600 that holds their main window."
 echo
 echo "Longest time a message waited for the user-interface thread's answer"
 echo "(WM_NULL by SendMessageTimeout every 20 ms from another process; input by xdotool):"
