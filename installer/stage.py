@@ -5,8 +5,9 @@ archive: both programs, the skins (every scale's picture set), the language
 files, the empty FWUpdate\\new_version folder and the empty macro library.
 Usage: stage.py [--link] DIST_DIR STAGE_DIR
 --link: the pictures are hard links to DIST_DIR's (copies where the file
-system cannot link), for the end-to-end tests' copies: the program only
-reads them, and the sets of all scales are hundreds of megabytes."""
+system cannot link), for a folder whose pictures are only read (the
+packages' stage, the end-to-end tests' copies): the sets of all scales are
+hundreds of megabytes."""
 import os
 import shutil
 import sys
