@@ -2,6 +2,8 @@
 #include "app/language_menu.h"
 
 #include "controls/menu_ex_a.h"
+#include "framework/resource_picture.h"
+#include "framework/screen_scale.h"
 #include "geometry/layout.h"
 #include "resources/resource_ids.h"
 
@@ -53,7 +55,9 @@ bool CLanguageMenu::HasLanguageMenu()
 void CLanguageMenu::ShowLanguagePicture(std::uint16_t flagBitmap)
 {
     HWND picture = ::GetDlgItem(m_hWnd, IDC_LANGUAGE_PICTURE);
-    HBITMAP flag = ::LoadBitmapW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(flagBitmap));
+    HBITMAP flag = CurrentScale().IsBase()
+                       ? ::LoadBitmapW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(flagBitmap))
+                       : LoadResourceBitmap(flagBitmap);
     if (!picture || !flag)
         return;
     HBITMAP old = reinterpret_cast<HBITMAP>(

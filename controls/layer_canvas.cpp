@@ -2,6 +2,7 @@
 #include "controls/layer_canvas.h"
 
 #include "controls/model/layer_pixels.h"
+#include "framework/resource_picture.h"
 
 #include <algorithm>
 #include <cstring>
@@ -106,6 +107,14 @@ void BlendPixelsOnDc(HDC dc, const std::vector<std::uint32_t>& pixels, int w, in
 
 CGdipBitmap LoadPngResource(UINT id)
 {
+    // At another scale than 100 %, the current picture set's file; a copy,
+    // so the file is not held open.
+    const std::wstring path = ResourcePicturePath(id);
+    if (!path.empty()) {
+        const CGdipBitmap file = CGdipBitmap::FromFile(path.c_str());
+        if (file)
+            return file.CloneArea(0, 0, file.Width(), file.Height());
+    }
     HMODULE module = ::GetModuleHandleW(nullptr);
     HRSRC info = ::FindResourceW(module, MAKEINTRESOURCEW(id), L"PNG");
     if (!info)

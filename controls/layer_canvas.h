@@ -46,7 +46,8 @@ std::vector<std::uint32_t> PremultipliedPixels(const CGdipBitmap& picture);
 // context dc is; nothing for any other device context.
 void BlendPixelsOnDc(HDC dc, const std::vector<std::uint32_t>& pixels, int w, int h, int x, int y);
 
-// A PNG of the program's resources (type "PNG"); empty when missing.
+// A PNG of the program's resources (type "PNG") at the current scale (the
+// picture set's file at another scale than 100 %); empty when missing.
 CGdipBitmap LoadPngResource(UINT id);
 
 } // namespace k47

@@ -3,6 +3,7 @@
 
 #include "framework/gdi.h"
 #include "framework/icon.h"
+#include "framework/screen_scale.h"
 
 #include <algorithm>
 #include <vector>
@@ -23,9 +24,10 @@ void Fill(HDC dc, const RECT& r, COLORREF c)
 
 void DrawIcon16(HDC dc, std::uint32_t id, int x, int y)
 {
-    const CIcon icon = CIcon::Load(static_cast<UINT>(id), 16, 16);
+    const int size = ScalePx(16);
+    const CIcon icon = CIcon::LoadPicture(static_cast<UINT>(id), size, size);
     if (icon)
-        ::DrawIconEx(dc, x, y, icon.Get(), 16, 16, 0, nullptr, DI_NORMAL);
+        ::DrawIconEx(dc, x, y, icon.Get(), size, size, 0, nullptr, DI_NORMAL);
 }
 
 // The menus being tracked with the records of their items, so the owner's

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/app_folder.h"
 
+#include "framework/screen_scale.h"
 #include "framework/win32.h"
 
 #include <vector>
@@ -29,7 +30,7 @@ std::wstring ExecutableFolder()
 
 std::wstring SkinsPath(const std::wstring& relative)
 {
-    return ExecutableFolder() + L"skins\\" + relative;
+    return ExecutableFolder() + L"skins\\" + PictureSetFolder(CurrentScale().dpi) + relative;
 }
 
 } // namespace k47

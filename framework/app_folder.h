@@ -12,8 +12,9 @@ std::wstring ExecutablePath();
 // its path is not known.
 std::wstring ExecutableFolder();
 
-// A file of the skins folder beside the executable: "Main_Normal.bmp",
-// "Menu\\MenuNorL.BMP".
+// A file of the current scale's picture set in the skins folder beside the
+// executable: "Main_Normal.bmp", "Menu\\MenuNorL.BMP" (skins\\ itself at
+// 100 %, skins\\150\\ at 150 %).
 std::wstring SkinsPath(const std::wstring& relative);
 
 } // namespace k47

@@ -33,6 +33,10 @@ public:
                                             IMAGE_ICON, width, height, LR_DEFAULTCOLOR)));
     }
 
+    // The picture icon resource id at the current scale (the picture set's
+    // file at another scale than 100 %, the resource when it cannot be read).
+    static CIcon LoadPicture(UINT id, int width, int height);
+
     HICON Get() const { return m_icon; }
     explicit operator bool() const { return m_icon != nullptr; }
     // Takes over icon, destroying the one held before.

@@ -13,8 +13,9 @@ namespace k47 {
 
 using SharedBitmap = std::shared_ptr<const CBitmap>;
 
-// The bitmap resource `id` of the program's module as a DIB section, shared
-// with every other holder of it; null when the module has no such resource.
+// The bitmap resource `id` of the program's module as a DIB section at the
+// current scale (LoadResourceBitmap), shared with every other holder of it
+// at that scale; null when there is no such picture.
 SharedBitmap LoadSharedBitmap(UINT id);
 
 } // namespace k47

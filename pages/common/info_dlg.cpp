@@ -2,6 +2,7 @@
 #include "pages/common/info_dlg.h"
 
 #include "framework/centre_window.h"
+#include "framework/resource_picture.h"
 #include "platform/win32/wide_text.h"
 
 #include "config/chinese_ui.h"
@@ -13,12 +14,6 @@ namespace k47 {
 namespace {
 
 using geometry::ToRect;
-
-HBITMAP LoadBitmapResource(UINT id)
-{
-    return static_cast<HBITMAP>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id),
-                                             IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-}
 
 } // namespace
 
@@ -32,9 +27,9 @@ BOOL CInfoDlg::OnInitDialog()
     SetWindowText(L"OrvekK470InfoDlg");
 
     const bool question = m_nMode == 1;
-    m_bmpNormal.Attach(LoadBitmapResource(question ? IDB_INFO_QUESTION_NORMAL : IDB_INFO_NORMAL));
-    m_bmpHover.Attach(LoadBitmapResource(question ? IDB_INFO_QUESTION_OVER : IDB_INFO_OVER));
-    m_bmpPressed.Attach(LoadBitmapResource(question ? IDB_INFO_QUESTION_DOWN : IDB_INFO_DOWN));
+    m_bmpNormal.Attach(LoadResourceBitmap(question ? IDB_INFO_QUESTION_NORMAL : IDB_INFO_NORMAL));
+    m_bmpHover.Attach(LoadResourceBitmap(question ? IDB_INFO_QUESTION_OVER : IDB_INFO_OVER));
+    m_bmpPressed.Attach(LoadResourceBitmap(question ? IDB_INFO_QUESTION_DOWN : IDB_INFO_DOWN));
 
     const SIZE size = BitmapSize(m_bmpNormal);
     CentreOnScreen(m_hWnd, size.cx, size.cy);

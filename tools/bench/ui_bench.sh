@@ -7,7 +7,9 @@
 #      K47MouseDriver (with the virtual K47) and for a minimal Win32 window
 #      program built the same way (k47_bench_window), the median of several
 #      rounds each, with their ratios;
-#  (b) the resident and private memory of both once started;
+#  (b) the resident and private memory of both once started, and the
+#      utility's again at 150 % and 200 % (the prefix's LogPixels set to 144
+#      and 192 for those starts and put back after them);
 #  (c) the longest time the utility's user-interface thread left a message
 #      unanswered (k47_ui_probe sends WM_NULL every 20 ms from another
 #      process) during the start-up and while a user works it with the
@@ -62,7 +64,9 @@ art=$E2E_ARTEFACTS
 app=$art/app
 mkdir -p "$app"
 cp "$dist/K47MouseDriver.exe" "$app/"
-cp -r "$dist/skins" "$dist/Language" "$app/"
+# The pictures only read: hard links, the sets of every scale are large.
+cp -r --link "$dist/skins" "$app/"
+cp -r "$dist/Language" "$app/"
 truncate -s 2052000 "$app/Macro.cfg"
 TRACE=$art/trace.jsonl
 # Wine sees the Unix root as drive Z:.
@@ -73,7 +77,29 @@ export K47_VIRTUAL_MOUSE_RECONNECT_MS=1000
 
 PROBE_PID=
 KEEPER_PID=
+# The prefix's dots per inch, as the user set them (empty: not set).
+DPI_KEY='HKCU\Control Panel\Desktop'
+logpixels() {
+    { "$run" reg query "$DPI_KEY" /v LogPixels 2>/dev/null || true; } |
+        awk '/LogPixels/ {print $NF}' | tr -d '\r'
+}
+SAVED_DPI=
+DPI_CHANGED=
+set_logpixels() {
+    "$run" reg add "$DPI_KEY" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 ||
+        e2e_fail "cannot set LogPixels to $1"
+}
+restore_logpixels() {
+    [ -n "$DPI_CHANGED" ] || return 0
+    if [ -n "$SAVED_DPI" ]; then
+        set_logpixels $((SAVED_DPI))
+    else
+        "$run" reg delete "$DPI_KEY" /v LogPixels /f >/dev/null 2>&1 || true
+    fi
+    DPI_CHANGED=
+}
 cleanup() {
+    restore_logpixels
     for pid in "$PROBE_PID" "$KEEPER_PID"; do
         if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
             kill "$pid" 2>/dev/null || true
@@ -89,6 +115,31 @@ e2e_start_xvfb
 # next program's connection while it does.
 xev -root >/dev/null 2>&1 &
 KEEPER_PID=$!
+
+# large_screen: the X server replaced by one of 2560x1600, for the starts at
+# 150 % and 200 %, whose main window is larger than 1280x1024 (1916x1296 at
+# 200 %). The Wine server must have ended: its programs hold the display.
+large_screen() {
+    kill "$KEEPER_PID" "$E2E_XVFB_PID" 2>/dev/null || true
+    wait "$KEEPER_PID" "$E2E_XVFB_PID" 2>/dev/null || true
+    local fdfile i
+    fdfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    E2E_XVFB_PID=$!
+    for i in $(seq 1 200); do
+        [ ! -s "$fdfile" ] || break
+        sleep 0.05
+    done
+    [ -s "$fdfile" ] || e2e_fail "the large X server gave no display within 10 s"
+    export DISPLAY=":$(head -n1 "$fdfile" | tr -d '[:space:]')"
+    rm -f "$fdfile"
+    e2e_wait_until 10 "the large X server" x_answers
+    xev -root >/dev/null 2>&1 &
+    KEEPER_PID=$!
+    # The pointer in a corner, off every control of the window.
+    xdotool mousemove 2559 1599
+}
+x_answers() { xdpyinfo >/dev/null 2>&1; }
 "$run" reg delete 'HKLM\Software\ORVEK\K47' /f >/dev/null 2>&1 || true
 
 now_ms() { date +%s%3N; }
@@ -191,9 +242,7 @@ launch() {
     e2e_wait_until 30 "a process running $3" find_wine_pid "$3"
     e2e_wait_until 60 "an answer of '$2' after showing" answered_since "$shown"
     if [ "${4:-}" = memory ]; then
-        if [ "$1" = app ]; then
-            wait_painted
-        fi
+        case $1 in app*) wait_painted ;; esac
         read -r RSS_KB PRIVATE_KB < <(settled_memory "$WINE_PID")
         # Where the private memory lies, mapping by mapping, for a later look.
         cp "/proc/$WINE_PID/smaps" "$art/$1.smaps" 2>/dev/null || true
@@ -253,6 +302,11 @@ fresh_app_state() {
     rm -f "$TRACE"
 }
 
+# The scale of the utility's start being measured, in dots per inch; a
+# place of the layout at that scale, rounded as the program rounds it.
+SCALE_DPI=96
+scaled() { echo $((($1 * SCALE_DPI + 48) / 96)); }
+
 # Screen pixels of the utility's window, as the e2e tests read them.
 is_golden() { read -r r g b <<<"$1"; [ "$r" -gt 200 ] && [ "$g" -gt 130 ] && [ "$b" -lt 120 ]; }
 is_light() { read -r r g b <<<"$1"; [ "$r" -gt 180 ] && [ "$g" -gt 180 ]; }
@@ -261,10 +315,18 @@ pixel_is() { # TEST X Y (client point of the main window)
     "$1" "$(e2e_pixel screen $((MX + $2)) $((MY + $3)))"
 }
 # The first tab in its pressed face and the apply button in its light one.
-painted() { pixel_is is_golden 60 95 && pixel_is is_light 900 620; }
+painted() {
+    pixel_is is_golden "$(scaled 60)" "$(scaled 95)" &&
+        pixel_is is_light "$(scaled 900)" "$(scaled 620)"
+}
 wait_painted() {
     MAIN=$(e2e_wait_window "$TITLE" 30)
     read -r MX MY < <(e2e_window_origin "$MAIN")
+    MAIN_SIZE=$(xdotool getwindowgeometry --shell "$MAIN" |
+                awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w "x" h}')
+    # A program that does not lay out at the prefix's scale shows its 100 %
+    # window: look where that one is drawn.
+    [ "${MAIN_SIZE%x*}" -eq "$(scaled 958)" ] || SCALE_DPI=96
     e2e_wait_until 30 "the main window painted" painted
 }
 trace_has() { [ -f "$TRACE" ] && grep -q -- "$1" "$TRACE"; }
@@ -368,6 +430,29 @@ apply_gap=$(longest "$apply_from" "$apply_to")
 stop_probe
 end_program "$app/K47MouseDriver.exe"
 
+# Memory at 150 % and 200 %: the prefix's scale set, its Wine server ended so
+# the next start reads it, the utility started, painted and settled, as above.
+SAVED_DPI=$(logpixels)
+stop_wine_server
+large_screen
+scaled_private=() scaled_rss=() scaled_size=()
+for dpi in 144 192; do
+    DPI_CHANGED=1
+    set_logpixels "$dpi"
+    stop_wine_server
+    SCALE_DPI=$dpi
+    fresh_app_state
+    launch "app$dpi" "$TITLE" "$app/K47MouseDriver.exe" memory
+    scaled_rss+=("$RSS_KB")
+    scaled_private+=("$PRIVATE_KB")
+    scaled_size+=("$MAIN_SIZE")
+    stop_probe
+    end_program "$app/K47MouseDriver.exe"
+done
+SCALE_DPI=96
+restore_logpixels
+stop_wine_server
+
 mb() { awk -v k="$1" 'BEGIN {printf "%.1f MiB", k / 1024}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}'; }
 gap() { printf '%6s ms  (%s messages)' "${1% *}" "${1#* }"; }
@@ -403,8 +488,14 @@ printf '%-26s %18s %18s\n' "minimal window program" "$(mb "$min_rss")" "$(mb "$m
 printf '%-26s %18s %18s\n' "K47MouseDriver" "$(mb "$app_rss")" "$(mb "$app_private")"
 printf '%-26s %18s %18s\n' "ratio" "$(ratio "$app_rss" "$min_rss")" \
     "$(ratio "$app_private" "$min_private")"
+printf '%-26s %18s %18s   main window %s\n' "K47MouseDriver at 150 %" "$(mb "${scaled_rss[0]}")" \
+    "$(mb "${scaled_private[0]}")" "${scaled_size[0]}"
+printf '%-26s %18s %18s   main window %s\n' "K47MouseDriver at 200 %" "$(mb "${scaled_rss[1]}")" \
+    "$(mb "${scaled_private[1]}")" "${scaled_size[1]}"
 echo "VmRSS of /proc/PID/status, and Private_Clean + Private_Dirty of /proc/PID/smaps_rollup"
-echo "(pages no other process shares) of the Linux process that runs the .exe."
+echo "(pages no other process shares) of the Linux process that runs the .exe. At 150 % and"
+echo "200 % the prefix's LogPixels is 144 and 192 for one start each (put back after them),"
+echo "on an X server of 2560x1600 that holds their main window."
 echo
 echo "Longest time a message waited for the user-interface thread's answer"
 echo "(WM_NULL by SendMessageTimeout every 20 ms from another process; input by xdotool):"

@@ -141,7 +141,10 @@ for name in added:
 want = sorted(f for f in os.listdir(languages) if f.endswith(".xml"))
 assert sorted(n[9:] for n in packed if n.startswith("Language/") and n[9:]) == want, "languages"
 for name in ("K47MouseDriver.exe", "Start.exe", "skins/Main_Normal.bmp",
-             "skins/Light/LedSet_normal.bmp", "skins/Menu/MenuNorL.BMP", "FWUpdate/new_version/"):
+             "skins/Light/LedSet_normal.bmp", "skins/Menu/MenuNorL.BMP", "FWUpdate/new_version/",
+             # The picture sets of the other scales, with the resource faces as files.
+             "skins/125/Main_Normal.bmp", "skins/150/info_down.bmp", "skins/175/tray_exit.ico",
+             "skins/200/scroll_skin.bmp", "skins/200/Menu/MenuNorL.BMP"):
     assert name in packed, f"{name} is missing"
 assert not any(n.startswith("skins/Gallery") for n in packed), "the gallery's pictures ship"
 assert not any(n.startswith("FWUpdate/new_version/") and n != "FWUpdate/new_version/"

@@ -141,14 +141,16 @@ e2e_take_free_lane() {
 # of the program folder as it ships (installer/stage.py), in its artefacts,
 # so that no case writes into the build's dist folder, which the demo
 # starts. A program of the tests only (the control gallery) joins the copy
-# with all the pictures.
+# with all the pictures. The pictures are hard links to the build's (the
+# program only reads them): the sets of every scale are too large to copy
+# for each case.
 e2e_program_copy() {
     local copy=$E2E_ARTEFACTS/program
-    /usr/bin/python3 "$E2E_ROOT/installer/stage.py" "$1" "$copy" >&2 ||
+    /usr/bin/python3 "$E2E_ROOT/installer/stage.py" --link "$1" "$copy" >&2 ||
         e2e_fail "no copy of the program folder $1"
     if [ -n "${2:-}" ] && [ ! -e "$copy/$(basename "$2")" ]; then
         cp "$2" "$copy/"
-        cp -r "$1/skins/." "$copy/skins/"
+        cp -r --link --no-clobber "$1/skins/." "$copy/skins/"
     fi
     echo "$copy"
 }

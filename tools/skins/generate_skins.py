@@ -2,17 +2,24 @@
 # SPDX-License-Identifier: MIT
 """Draws the skin pictures described in layout.json.
 
-Usage: generate_skins.py LAYOUT OUT_DIR BITMAP_DIR STAMP
+Usage: generate_skins.py LAYOUT OUT_DIR BITMAP_DIR STAMP [DPI]
 
-Pictures of kind "png" and "thumb" and those whose file names start with
-"skins/" go below OUT_DIR (the program's folder); the other bitmaps (the
-faces compiled into the resources) go to BITMAP_DIR.
+At 96 dots per inch (the default) the pictures whose file names start with
+"skins/" go below OUT_DIR (the program's folder); the others (the faces
+compiled into the resources) go to BITMAP_DIR. At another scale every
+picture of the set goes to OUT_DIR/skins/<percent>/, by its name without
+"skins/": the program reads there what it takes from its resources at 100 %.
+
+Every place of the layout is scaled as the program scales it (each edge on
+its own, half up: floor((v * dpi + 48) / 96)); insets, radii, line widths and
+font sizes scale the same way, so each set is drawn for its scale.
 
 One file for the whole look, longer than most: every element type's drawing
 shares the palette, the fonts and the frame helpers, and reads best beside
 them.
 """
 import json
+import math
 import os
 import sys
 
@@ -20,6 +27,41 @@ from PIL import Image, ImageDraw, ImageFont
 
 FONT_REGULAR = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"
 FONT_BOLD = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"
+
+
+# The scale of the set being drawn, in dots per inch; one set per process.
+DPI = 96
+
+
+def px(value):
+    """A length or place of the layout at the set's scale, as the program has it."""
+    if isinstance(value, int):
+        return (value * DPI + 48) // 96
+    return math.floor((value * DPI + 48) / 96)
+
+
+def box(rect):
+    """A rectangle (left, top, right, bottom) of the layout, each edge scaled."""
+    return tuple(px(v) for v in rect)
+
+
+def inset(rect, k):
+    """A scaled rectangle shrunk by k layout pixels on every side."""
+    l, t, r, b = rect
+    d = px(k)
+    return (l + d, t + d, r - d, b - d)
+
+
+def lw(width=1):
+    """A line width at the set's scale."""
+    return max(1, px(width))
+
+
+def band(draw, rect, fill):
+    """Fills a scaled rectangle, right and bottom outside."""
+    l, t, r, b = rect
+    if r > l and b > t:
+        draw.rectangle([l, t, r - 1, b - 1], fill=fill)
 
 
 def font(size, bold=False):
@@ -48,40 +90,45 @@ def gradient(draw, rect, top, bottom):
 
 
 def dialog_frame(draw, size, theme, rule=31):
-    w, h = size
+    w, h = box(size)
+    e = lw()
     gradient(draw, (0, 0, w, h), rgb("#262a31"), rgb(theme["body"]))
-    draw.rectangle([0, 0, w - 1, h - 1], outline=colour(theme, "edge"))
-    draw.line([(1, rule), (w - 2, rule)], fill=colour(theme, "accent"))
-    draw.line([(1, rule + 1), (w - 2, rule + 1)], fill=colour(theme, "accent_dark"))
+    draw.rectangle([0, 0, w - 1, h - 1], outline=colour(theme, "edge"), width=e)
+    band(draw, (e, px(rule), w - e, px(rule + 1)), colour(theme, "accent"))
+    band(draw, (e, px(rule + 1), w - e, px(rule + 2)), colour(theme, "accent_dark"))
     # Corner notches of the gaming look.
-    for x in (1, w - 9):
-        draw.line([(x, h - 2), (x + 7, h - 2)], fill=colour(theme, "accent"))
+    for l, r in ((px(1), px(9)), (w - px(9), w - px(1))):
+        band(draw, (l, h - px(2), r, h - px(1)), colour(theme, "accent"))
 
 
 def page_frame(draw, size, theme):
-    w, h = size
+    w, h = box(size)
+    e = lw()
     gradient(draw, (0, 0, w, h), rgb("#23272d"), rgb(theme["body"]))
-    draw.rectangle([0, 0, w - 1, h - 1], outline=colour(theme, "edge"))
-    draw.line([(1, 38), (w - 2, 38)], fill=colour(theme, "accent"))
-    for i in range(0, w, 16):
-        draw.line([(i, h - 6), (i + 8, h - 6)], fill=rgb("#2d3239"))
+    draw.rectangle([0, 0, w - 1, h - 1], outline=colour(theme, "edge"), width=e)
+    band(draw, (e, px(38), w - e, px(39)), colour(theme, "accent"))
+    # Dashes every 16 layout pixels along the bottom.
+    for i in range(0, size[0], 16):
+        band(draw, (px(i), h - px(6), px(i + 9), h - px(5)), rgb("#2d3239"))
 
 
 def plate(draw, rect, theme):
-    l, t, r, b = rect
+    l, t, r, b = rect = box(rect)
     gradient(draw, rect, rgb("#e2e6e9"), colour(theme, "plate"))
-    draw.rectangle([l, t, r - 1, b - 1], outline=colour(theme, "plate_edge"))
+    draw.rectangle([l, t, r - 1, b - 1], outline=colour(theme, "plate_edge"), width=lw())
 
 
 def button(draw, rect, look):
-    l, t, r, b = rect
-    gradient(draw, (l + 1, t + 1, r - 1, b - 1), rgb(look["top"]), rgb(look["bottom"]))
-    draw.rectangle([l, t, r - 1, b - 1], outline=rgb(look["edge"]))
+    l, t, r, b = rect = box(rect)
+    gradient(draw, inset(rect, 1), rgb(look["top"]), rgb(look["bottom"]))
+    draw.rectangle([l, t, r - 1, b - 1], outline=rgb(look["edge"]), width=lw())
     # A slanted corner cut, lower right.
-    draw.polygon([(r - 7, b - 1), (r - 1, b - 7), (r - 1, b - 1)], fill=rgb("#15171b"))
+    c = px(7)
+    draw.polygon([(r - c, b - 1), (r - 1, b - c), (r - 1, b - 1)], fill=rgb("#15171b"))
 
 
 def tab(draw, points, look):
+    points = [(px(x), px(y)) for x, y in points]
     ys = [p[1] for p in points]
     xs = [p[0] for p in points]
     mask = Image.new("L", (max(xs) + 1, max(ys) + 1), 0)
@@ -90,61 +137,64 @@ def tab(draw, points, look):
     gradient(ImageDraw.Draw(fill), (0, min(ys), mask.size[0], max(ys)), rgb(look["top"]),
              rgb(look["bottom"]))
     draw._image.paste(fill, (0, 0), mask)
-    draw.polygon([tuple(p) for p in points], outline=rgb(look["edge"]))
+    draw.polygon([tuple(p) for p in points], outline=rgb(look["edge"]), width=lw())
 
 
 def close(draw, rect, look):
-    l, t, r, b = rect
+    l, t, r, b = rect = box(rect)
     if look["back"]:
-        draw.rectangle([l, t + 1, r - 1, b - 1], fill=rgb(look["back"]))
+        draw.rectangle([l, t + px(1), r - 1, b - 1], fill=rgb(look["back"]))
     c = rgb(look["cross"])
-    m = 9
-    draw.line([(l + m, t + m), (r - m - 1, b - m - 1)], fill=c, width=2)
-    draw.line([(l + m, b - m - 1), (r - m - 1, t + m)], fill=c, width=2)
+    m = px(9)
+    draw.line([(l + m, t + m), (r - m - 1, b - m - 1)], fill=c, width=lw(2))
+    draw.line([(l + m, b - m - 1), (r - m - 1, t + m)], fill=c, width=lw(2))
 
 
 def warning(draw, rect):
-    l, t, r, b = rect
+    t0, b0 = rect[1], rect[3]
+    l, t, r, b = box(rect)
     cx = (l + r) // 2
-    draw.polygon([(cx, t), (r, b), (l, b)], fill=rgb("#f0b020"), outline=rgb("#8a5a00"))
-    f = font(28, True)
-    draw.text((cx, (t + b) // 2 + 6), "!", fill=rgb("#1b1e23"), font=f, anchor="mm")
+    draw.polygon([(cx, t), (r, b), (l, b)], fill=rgb("#f0b020"), outline=rgb("#8a5a00"),
+                 width=lw())
+    f = font(px(28), True)
+    draw.text((cx, px((t0 + b0) // 2 + 6)), "!", fill=rgb("#1b1e23"), font=f, anchor="mm")
 
 
 def track(draw, rect, filled):
-    l, t, r, b = rect
-    draw.rectangle([l, t, r - 1, b - 1], fill=rgb("#0d0f12"), outline=rgb("#3a4049"))
+    l, t, r, b = rect = box(rect)
+    draw.rectangle([l, t, r - 1, b - 1], fill=rgb("#0d0f12"), outline=rgb("#3a4049"), width=lw())
     if filled:
-        gradient(draw, (l + 1, t + 1, r - 1, b - 1), rgb("#ff6a3a"), rgb("#c8281e"))
+        gradient(draw, inset(rect, 1), rgb("#ff6a3a"), rgb("#c8281e"))
 
 
 def field_dark(draw, rect):
-    l, t, r, b = rect
-    draw.rectangle([l, t, r - 1, b - 1], fill=rgb("#0f0f0f"), outline=rgb("#3a4049"))
+    l, t, r, b = box(rect)
+    draw.rectangle([l, t, r - 1, b - 1], fill=rgb("#0f0f0f"), outline=rgb("#3a4049"), width=lw())
 
 
 def field(draw, rect):
-    l, t, r, b = rect
-    draw.rectangle([l, t, r - 1, b - 1], fill=rgb("#e6eaed"), outline=rgb("#8c959e"))
+    l, t, r, b = box(rect)
+    draw.rectangle([l, t, r - 1, b - 1], fill=rgb("#e6eaed"), outline=rgb("#8c959e"), width=lw())
 
 
 def text(draw, element, theme):
-    f = font(element.get("size", 12), element.get("bold", False))
-    draw.text(tuple(element["at"]), element["text"], fill=colour(theme, element["colour"]),
-              font=f, anchor=element.get("anchor", "la"))
+    f = font(px(element.get("size", 12)), element.get("bold", False))
+    draw.text(tuple(px(v) for v in element["at"]), element["text"],
+              fill=colour(theme, element["colour"]), font=f, anchor=element.get("anchor", "la"))
 
 
 def minimise(draw, rect, look):
-    l, t, r, b = rect
+    l, t, r, b = rect = box(rect)
     if look["back"]:
-        draw.rectangle([l, t + 1, r - 1, b - 1], fill=rgb(look["back"]))
-    y = b - 11
-    draw.line([(l + 10, y), (r - 11, y)], fill=rgb(look["cross"]), width=2)
+        draw.rectangle([l, t + px(1), r - 1, b - 1], fill=rgb(look["back"]))
+    y = b - px(11)
+    draw.line([(l + px(10), y), (r - px(11), y)], fill=rgb(look["cross"]), width=lw(2))
 
 
 def outline(draw, rect, theme):
-    l, t, r, b = rect
-    draw.rectangle([l, t, r - 1, b - 1], fill=rgb("#15181c"), outline=colour(theme, "edge"))
+    l, t, r, b = box(rect)
+    draw.rectangle([l, t, r - 1, b - 1], fill=rgb("#15181c"), outline=colour(theme, "edge"),
+                   width=lw())
 
 
 # Trophy metals by level: bronze, silver, gold, and red gold for the top.
@@ -182,12 +232,13 @@ def cup(draw, rect, metal, label=None):
         bowl.append((cx - rx * math.cos(a), top + ry * math.sin(a)))
     bowl.append((cx + rx, top))
     thick = max(1, round(w / 24))
+    edge = lw()
     # Handles first, so the bowl covers their inner ends.
     draw.arc([l + 0.06 * w, top + 0.02 * h, cx - rx + 0.12 * w, top + 0.26 * h], 90, 270,
-             fill=dark, width=thick + 1)
+             fill=dark, width=thick + edge)
     draw.arc([cx + rx - 0.12 * w, top + 0.02 * h, r - 0.06 * w, top + 0.26 * h], 270, 90,
-             fill=dark, width=thick + 1)
-    draw.polygon(bowl, fill=face, outline=dark)
+             fill=dark, width=thick + edge)
+    draw.polygon(bowl, fill=face, outline=dark, width=edge)
     draw.line([(cx - rx, top), (cx + rx, top)], fill=light, width=thick)
     draw.line([(cx - rx * 0.62, top + 0.06 * h), (cx - rx * 0.55, top + ry * 0.7)], fill=light,
               width=thick)
@@ -199,14 +250,14 @@ def cup(draw, rect, metal, label=None):
         k = sr if i % 2 == 0 else sr * 0.45
         star.append((cx + k * math.cos(a), sy + k * math.sin(a)))
     draw.polygon(star, fill=light)
-    stem_top, stem_bottom = top + ry - 1, t + 0.74 * h
+    stem_top, stem_bottom = top + ry - edge, t + 0.74 * h
     draw.rectangle([cx - 0.05 * w, stem_top, cx + 0.05 * w, stem_bottom], fill=dark)
     draw.rectangle([cx - 0.2 * w, stem_bottom, cx + 0.2 * w, t + 0.80 * h], fill=face,
-                   outline=dark)
+                   outline=dark, width=edge)
     draw.rectangle([cx - 0.3 * w, t + 0.80 * h, cx + 0.3 * w, b - 1], fill=dark,
-                   outline=face)
+                   outline=face, width=edge)
     if label:
-        size = max(8, round(0.17 * h))
+        size = max(px(8), round(0.17 * h))
         draw.text((cx, (t + 0.80 * h + b) / 2), label, fill=light, font=font(size, True),
                   anchor="mm")
 
@@ -214,35 +265,38 @@ def cup(draw, rect, metal, label=None):
 def draw_trophy(picture, theme):
     """The large trophy of one level over the stretch of the page it covers."""
     level = picture["level"]
-    pw, ph = picture["page_size"]
-    ox, oy = picture["at"]
-    w, h = picture["size"]
+    pw, ph = box(picture["page_size"])
+    ox, oy = box(picture["at"])
+    w0 = picture["size"][0]
+    w, h = box(picture["size"])
     page = Image.new("RGB", (pw, ph), rgb(theme["body"]))
-    page_frame(ImageDraw.Draw(page), (pw, ph), theme)
+    page_frame(ImageDraw.Draw(page), picture["page_size"], theme)
     image = page.crop((ox, oy, ox + w, oy + h))
     draw = ImageDraw.Draw(image)
     metal = trophy_metal(level)
     # A glow behind the cup in the metal's colour, fading into the page.
     glow = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     gd = ImageDraw.Draw(glow)
+    f = DPI / 96
+    cy = px(215)
     for i in range(12, 0, -1):
         k = i / 12
-        gd.ellipse([w / 2 - 140 * k, 215 - 150 * k, w / 2 + 140 * k, 215 + 150 * k],
+        gd.ellipse([w / 2 - 140 * k * f, cy - 150 * k * f, w / 2 + 140 * k * f, cy + 150 * k * f],
                    fill=rgb(metal["dark"]) + (round(150 * (1 - k)),))
     image = Image.alpha_composite(image.convert("RGBA"), glow).convert("RGB")
     draw = ImageDraw.Draw(image)
-    cup(draw, (44, 80, w - 44, 350), metal)
-    draw.text((w / 2, 385), "LEVEL %d" % (level + 1), fill=rgb(metal["light"]),
-              font=font(24, True), anchor="mm")
-    draw.text((w / 2, 414), "from {:,}".format(TROPHY_LEVEL_STARTS[level]),
-              fill=colour(theme, "label"), font=font(13), anchor="mm")
+    cup(draw, box((44, 80, w0 - 44, 350)), metal)
+    draw.text((w / 2, px(385)), "LEVEL %d" % (level + 1), fill=rgb(metal["light"]),
+              font=font(px(24), True), anchor="mm")
+    draw.text((w / 2, px(414)), "from {:,}".format(TROPHY_LEVEL_STARTS[level]),
+              fill=colour(theme, "label"), font=font(px(13)), anchor="mm")
     return image
 
 
 def caption(draw, element, look):
     """A button's caption, in the colour of its style for the state."""
-    l, t, r, b = element["rect"]
-    f = font(element.get("size", 10), element.get("bold", True))
+    l, t, r, b = box(element["rect"])
+    f = font(px(element.get("size", 10)), element.get("bold", True))
     draw.text(((l + r) / 2, (t + b) / 2), element["caption"], fill=rgb(look["text"]), font=f,
               anchor="mm")
 
@@ -253,13 +307,20 @@ SWATCH_RINGS = {"normal": ("#0d0f12", None), "over": ("#e8ecef", None),
 
 def swatch(draw, element, state):
     """A preset colour: its fill, ringed by the state (the mark is golden)."""
-    l, t, r, b = element["rect"]
+    rect = box(element["rect"])
     outer, inner = SWATCH_RINGS[state]
-    draw.rectangle([l, t, r - 1, b - 1], fill=rgb(element["colour"]), outline=rgb(outer))
+
+    def ring(k, c):
+        l, t, r, b = inset(rect, k)
+        draw.rectangle([l, t, r - 1, b - 1], outline=rgb(c), width=px(k + 1) - px(k))
+
+    l, t, r, b = rect
+    draw.rectangle([l, t, r - 1, b - 1], fill=rgb(element["colour"]))
+    ring(0, outer)
     if state != "normal":
-        draw.rectangle([l + 1, t + 1, r - 2, b - 2], outline=rgb(outer))
+        ring(1, outer)
     if inner:
-        draw.rectangle([l + 2, t + 2, r - 3, b - 3], outline=rgb(inner))
+        ring(2, inner)
 
 
 def wheel(draw, rect):
@@ -267,8 +328,7 @@ def wheel(draw, rect):
     lies in the ellipse inscribed in rect (the program's own test); no
     smoothing, so a pixel read back is the colour drawn."""
     import colorsys
-    import math
-    l, t, r, b = rect
+    l, t, r, b = box(rect)
     w, h = r - l, b - t
     for y in range(t, b):
         for x in range(l, r):
@@ -284,39 +344,44 @@ def wheel(draw, rect):
 
 def groove(draw, rect):
     """A slider's groove along the middle of the thumb's height."""
-    l, t, r, b = rect
-    y = b - 7
-    draw.rectangle([l, y - 2, r - 1, y + 1], fill=rgb("#0d0f12"), outline=rgb("#3a4049"))
+    l, t, r, b = box(rect)
+    y = b - px(7)
+    draw.rectangle([l, y - px(2), r - 1, y + px(2) - 1], fill=rgb("#0d0f12"),
+                   outline=rgb("#3a4049"), width=lw())
 
 
 def mouse(draw, rect):
     """The mouse seen from above: body, the two main buttons, the wheel and
     the two side buttons on its left flank."""
-    l, t, r, b = rect
+    l, t, r, b = box(rect)
     cx = (l + r) // 2
-    draw.rounded_rectangle([l + 30, t + 20, r - 30, b - 10], radius=70, fill=rgb("#2a2f36"),
-                           outline=rgb("#5a626c"), width=2)
-    draw.line([(cx, t + 22), (cx, t + 150)], fill=rgb("#5a626c"), width=2)
-    draw.line([(l + 32, t + 150), (r - 32, t + 150)], fill=rgb("#5a626c"), width=2)
-    draw.rounded_rectangle([cx - 8, t + 60, cx + 8, t + 112], radius=7, fill=rgb("#15171b"),
-                           outline=rgb("#c8281e"), width=2)
-    for y in (t + 143, t + 181):
-        draw.rounded_rectangle([l + 24, y, l + 36, y + 34], radius=4, fill=rgb("#353b44"),
-                               outline=rgb("#5a626c"))
+    p = px
+    draw.rounded_rectangle([l + p(30), t + p(20), r - p(30), b - p(10)], radius=p(70),
+                           fill=rgb("#2a2f36"), outline=rgb("#5a626c"), width=lw(2))
+    draw.line([(cx, t + p(22)), (cx, t + p(150))], fill=rgb("#5a626c"), width=lw(2))
+    draw.line([(l + p(32), t + p(150)), (r - p(32), t + p(150))], fill=rgb("#5a626c"),
+              width=lw(2))
+    draw.rounded_rectangle([cx - p(8), t + p(60), cx + p(8), t + p(112)], radius=p(7),
+                           fill=rgb("#15171b"), outline=rgb("#c8281e"), width=lw(2))
+    for y in (t + p(143), t + p(181)):
+        draw.rounded_rectangle([l + p(24), y, l + p(36), y + p(34)], radius=p(4),
+                               fill=rgb("#353b44"), outline=rgb("#5a626c"), width=lw())
 
 
 def marker(draw, element, look):
     """A numbered marker pointing at a mouse button."""
-    l, t, r, b = element["rect"]
-    draw.ellipse([l + 1, t + 1, r - 2, b - 2], fill=rgb(look["fill"]), outline=rgb(look["edge"]),
-                 width=2)
+    rect = box(element["rect"])
+    l, t, r, b = inset(rect, 1)
+    draw.ellipse([l, t, r - 1, b - 1], fill=rgb(look["fill"]), outline=rgb(look["edge"]),
+                 width=lw(2))
+    l, t, r, b = rect
     draw.text(((l + r) / 2, (t + b) / 2), element["caption"], fill=rgb(look["text"]),
-              font=font(13, True), anchor="mm")
+              font=font(px(13), True), anchor="mm")
 
 
 def draw_picture(picture, state, theme):
     size = tuple(picture["size"])
-    image = Image.new("RGB", size, rgb(theme["body"]))
+    image = Image.new("RGB", box(size), rgb(theme["body"]))
     draw = ImageDraw.Draw(image)
     for element in picture.get("elements", []):
         kind = element["type"]
@@ -352,7 +417,7 @@ def draw_picture(picture, state, theme):
         elif kind == "cup":
             level = element.get("level", -1)
             lit = state == element.get("lit_state")
-            cup(draw, element["rect"], trophy_metal(level) if lit else TROPHY_DIM,
+            cup(draw, box(element["rect"]), trophy_metal(level) if lit else TROPHY_DIM,
                 element.get("label"))
         elif kind == "swatch":
             swatch(draw, element, state)
@@ -376,14 +441,15 @@ def draw_picture(picture, state, theme):
 def draw_thumb(picture):
     # Fully transparent around the figure and fully opaque inside it, with no
     # pure black: drawn on black, the corner colour marks what is cut away.
-    w, h = picture["size"]
+    w, h = box(picture["size"])
     image = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     draw = ImageDraw.Draw(image)
-    body = [(1, 0), (w - 2, 0), (w - 1, 1), (w - 1, h - 5), (w // 2, h - 1), (w // 2 - 1, h - 1),
-            (0, h - 5), (0, 1)]
+    p = px
+    body = [(p(1), 0), (w - 1 - p(1), 0), (w - 1, p(1)), (w - 1, h - p(5)), (w // 2, h - 1),
+            (w // 2 - 1, h - 1), (0, h - p(5)), (0, p(1))]
     draw.polygon(body, fill=(200, 40, 30, 255))
-    draw.line([(2, 1), (w - 3, 1)], fill=(255, 140, 120, 255))
-    draw.line([(w // 2 - 1, 3), (w // 2 - 1, h - 5)], fill=(240, 240, 240, 255))
+    band(draw, (p(2), p(1), w - p(2), p(2)), (255, 140, 120, 255))
+    band(draw, (w // 2 - lw(), p(3), w // 2, h - p(4)), (240, 240, 240, 255))
     return image
 
 
@@ -396,11 +462,12 @@ def arrow(draw, box, direction, fill):
     l, t, r, b = box
     cx, cy = (l + r - 1) / 2, (t + b - 1) / 2
     s = (r - l) / 4
+    o = px(1)
     points = {
-        "up": [(cx - s - 1, cy + s / 2 + 1), (cx + s + 1, cy + s / 2 + 1), (cx, cy - s)],
-        "down": [(cx - s - 1, cy - s / 2), (cx + s + 1, cy - s / 2), (cx, cy + s + 1)],
-        "left": [(cx + s / 2 + 1, cy - s - 1), (cx + s / 2 + 1, cy + s + 1), (cx - s, cy)],
-        "right": [(cx - s / 2, cy - s - 1), (cx - s / 2, cy + s + 1), (cx + s + 1, cy)],
+        "up": [(cx - s - o, cy + s / 2 + o), (cx + s + o, cy + s / 2 + o), (cx, cy - s)],
+        "down": [(cx - s - o, cy - s / 2), (cx + s + o, cy - s / 2), (cx, cy + s + o)],
+        "left": [(cx + s / 2 + o, cy - s - o), (cx + s / 2 + o, cy + s + o), (cx - s, cy)],
+        "right": [(cx - s / 2, cy - s - o), (cx - s / 2, cy + s + o), (cx + s + o, cy)],
     }[direction]
     draw.polygon(points, fill=fill)
 
@@ -419,8 +486,10 @@ SCROLL_LOOKS = [
 def draw_scrollbar(picture):
     """Cells of c x c: columns 0-3 vertical (up, down, thumb, track), 4-7 the same
     horizontal, 8 the corner; rows normal, hover, pressed."""
-    w, h = picture["size"]
+    w, h = box(picture["size"])
+    # The program takes the cell as the picture's width / 9, at every scale.
     c = w // 9
+    e, a, p3 = lw(), px(2), px(3)
     image = Image.new("RGB", (w, h), rgb("#15171b"))
     draw = ImageDraw.Draw(image)
     for row, look in enumerate(SCROLL_LOOKS):
@@ -431,7 +500,7 @@ def draw_scrollbar(picture):
             for i, direction in enumerate((towards_min, towards_max)):
                 x = x0 + i * c
                 draw.rectangle([x, y, x + c - 1, y + c - 1], fill=rgb(look["face"]),
-                               outline=rgb(look["edge"]))
+                               outline=rgb(look["edge"]), width=e)
                 arrow(draw, (x, y, x + c, y + c), direction, rgb(look["mark"]))
             # Thumb: uniform along the axis so its middle tiles; caps at both ends.
             x = x0 + 2 * c
@@ -444,41 +513,38 @@ def draw_scrollbar(picture):
                 else:
                     draw.line([(x, y + k), (x + c - 1, y + k)], fill=col)
             edge = rgb(look["thumb_edge"])
+            dark = rgb("#0d0f12")
+            # The thumb's edges across the axis and its dark caps along it, in
+            # cell coordinates (along, across), right and bottom outside.
             if vertical:
-                draw.line([(x + 2, y), (x + 2, y + c - 1)], fill=edge)
-                draw.line([(x + c - 3, y), (x + c - 3, y + c - 1)], fill=shade(edge, 0.6))
-                for k in (0, 1):
-                    draw.line([(x, y + k), (x + c - 1, y + k)], fill=rgb("#0d0f12"))
-                    draw.line([(x, y + c - 1 - k), (x + c - 1, y + c - 1 - k)], fill=rgb("#0d0f12"))
-                draw.line([(x + 2, y + 2), (x + c - 3, y + 2)], fill=edge)
-                draw.line([(x + 2, y + c - 3), (x + c - 3, y + c - 3)], fill=shade(edge, 0.6))
-                draw.line([(x, y), (x + 1, y + c - 1)], fill=rgb("#0d0f12"))
-                draw.rectangle([x, y, x + 1, y + c - 1], fill=rgb("#0d0f12"))
-                draw.rectangle([x + c - 2, y, x + c - 1, y + c - 1], fill=rgb("#0d0f12"))
+                def cell(x0_, y0_, x1_, y1_):
+                    return (x + x0_, y + y0_, x + x1_, y + y1_)
             else:
-                draw.line([(x, y + 2), (x + c - 1, y + 2)], fill=edge)
-                draw.line([(x, y + c - 3), (x + c - 1, y + c - 3)], fill=shade(edge, 0.6))
-                for k in (0, 1):
-                    draw.line([(x + k, y), (x + k, y + c - 1)], fill=rgb("#0d0f12"))
-                    draw.line([(x + c - 1 - k, y), (x + c - 1 - k, y + c - 1)], fill=rgb("#0d0f12"))
-                draw.line([(x + 2, y + 2), (x + 2, y + c - 3)], fill=edge)
-                draw.line([(x + c - 3, y + 2), (x + c - 3, y + c - 3)], fill=shade(edge, 0.6))
-                draw.rectangle([x, y, x + c - 1, y + 1], fill=rgb("#0d0f12"))
-                draw.rectangle([x, y + c - 2, x + c - 1, y + c - 1], fill=rgb("#0d0f12"))
+                def cell(x0_, y0_, x1_, y1_):
+                    return (x + y0_, y + x0_, x + y1_, y + x1_)
+            band(draw, cell(a, 0, a + e, c), edge)
+            band(draw, cell(c - p3, 0, c - a, c), shade(edge, 0.6))
+            band(draw, cell(0, 0, c, a), dark)
+            band(draw, cell(0, c - a, c, c), dark)
+            band(draw, cell(a, a, c - a, p3), edge)
+            band(draw, cell(a, c - p3, c - a, c - a), shade(edge, 0.6))
+            band(draw, cell(0, 0, a, c), dark)
+            band(draw, cell(c - a, 0, c, c), dark)
             # Track: a dark groove with a faint centre line along the axis.
             x = x0 + 3 * c
-            draw.rectangle([x, y, x + c - 1, y + c - 1], fill=rgb("#0d0f12"))
+            draw.rectangle([x, y, x + c - 1, y + c - 1], fill=dark)
             if vertical:
-                draw.line([(x + c // 2, y), (x + c // 2, y + c - 1)], fill=rgb("#1f2329"))
+                band(draw, (x + c // 2, y, x + c // 2 + e, y + c), rgb("#1f2329"))
             else:
-                draw.line([(x, y + c // 2), (x + c - 1, y + c // 2)], fill=rgb("#1f2329"))
+                band(draw, (x, y + c // 2, x + c, y + c // 2 + e), rgb("#1f2329"))
         # Corner pieces: row 0 right, row 1 left.
         x = 8 * c
         draw.rectangle([x, y, x + c - 1, y + c - 1], fill=rgb("#15171b"))
+        k = px(4)
         if row == 0:
-            draw.line([(x + c - 1, y + 4), (x + 4, y + c - 1)], fill=rgb("#3a4049"))
+            draw.line([(x + c - 1, y + k), (x + k, y + c - 1)], fill=rgb("#3a4049"), width=e)
         elif row == 1:
-            draw.line([(x, y + 4), (x + c - 5, y + c - 1)], fill=rgb("#3a4049"))
+            draw.line([(x, y + k), (x + c - 1 - k, y + c - 1)], fill=rgb("#3a4049"), width=e)
     return image
 
 
@@ -486,37 +552,38 @@ MARKER_LOOKS = {"normal": ("#8c959e", "#4c545e"), "select": ("#f4c45a", "#c8281e
 
 
 def draw_marker(picture, state):
-    w, h = picture["size"]
+    w, h = box(picture["size"])
     fill, accent = (rgb(v) + (255,) for v in MARKER_LOOKS[state])
     image = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     draw = ImageDraw.Draw(image)
     shape = picture["shape"]
+    p, t = px, lw(2)
     if shape == "up":
-        draw.polygon([(w / 2 - 0.5, 1), (w - 2, h - 4), (1, h - 4)], fill=fill)
-        draw.line([(3, h - 2), (w - 4, h - 2)], fill=accent, width=2)
+        draw.polygon([(w / 2 - 0.5, p(1)), (w - 1 - p(1), h - p(4)), (p(1), h - p(4))], fill=fill)
+        draw.line([(p(3), h - p(2)), (w - 1 - p(3), h - p(2))], fill=accent, width=t)
     elif shape == "down":
-        draw.polygon([(1, 3), (w - 2, 3), (w / 2 - 0.5, h - 2)], fill=fill)
-        draw.line([(3, 1), (w - 4, 1)], fill=accent, width=2)
+        draw.polygon([(p(1), p(3)), (w - 1 - p(1), p(3)), (w / 2 - 0.5, h - 1 - p(1))], fill=fill)
+        draw.line([(p(3), p(1)), (w - 1 - p(3), p(1))], fill=accent, width=t)
     else:
-        draw.ellipse([1, 1, w - 2, h - 2], outline=fill, width=2)
-        draw.line([(w / 2 - 0.5, 4), (w / 2 - 0.5, h / 2)], fill=accent, width=2)
-        draw.line([(w / 2 - 0.5, h / 2), (w - 5, h / 2)], fill=fill, width=2)
+        draw.ellipse([p(1), p(1), w - 1 - p(1), h - 1 - p(1)], outline=fill, width=t)
+        draw.line([(w / 2 - 0.5, p(4)), (w / 2 - 0.5, h / 2)], fill=accent, width=t)
+        draw.line([(w / 2 - 0.5, h / 2), (w - 1 - p(4), h / 2)], fill=fill, width=t)
     return image
 
 
 def draw_menu_back(picture):
     """A light steel plate (the menu's texts are near black) in a dark frame with
     a red accent, on rounded, fully transparent corners."""
-    w, h = picture["size"]
+    w, h = box(picture["size"])
     image = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     mask = Image.new("L", (w, h), 0)
-    ImageDraw.Draw(mask).rounded_rectangle([0, 0, w - 1, h - 1], radius=7, fill=255)
+    ImageDraw.Draw(mask).rounded_rectangle([0, 0, w - 1, h - 1], radius=px(7), fill=255)
     body = Image.new("RGBA", (w, h))
     bd = ImageDraw.Draw(body)
     gradient(bd, (0, 0, w, h), rgb("#eef1f3"), rgb("#c9d0d7"))
-    bd.rounded_rectangle([0, 0, w - 1, h - 1], radius=7, outline=rgb("#23272d"), width=2)
-    bd.line([(7, 2), (w - 8, 2)], fill=rgb("#c8281e"))
-    bd.line([(7, h - 3), (w - 8, h - 3)], fill=rgb("#c8281e"))
+    bd.rounded_rectangle([0, 0, w - 1, h - 1], radius=px(7), outline=rgb("#23272d"), width=lw(2))
+    band(bd, (px(7), px(2), w - px(7), px(3)), rgb("#c8281e"))
+    band(bd, (px(7), h - px(3), w - px(7), h - px(2)), rgb("#c8281e"))
     image.paste(body, (0, 0), mask)
     return image
 
@@ -538,7 +605,8 @@ FLAGS = {
 
 
 def draw_flag(picture):
-    w, h = picture["size"]
+    w, h = box(picture["size"])
+    f = DPI / 96
     image = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     draw = ImageDraw.Draw(image)
     for part in FLAGS[picture["flag"]]:
@@ -555,30 +623,35 @@ def draw_flag(picture):
                 draw.rectangle([round(i * w / n), 0, round((i + 1) * w / n) - 1, h - 1], fill=rgb(c))
         elif kind == "split":
             draw.rectangle([0, 0, w - 1, h - 1], fill=rgb(part[2]))
-            draw.rectangle([0, 0, part[3] - 1, h - 1], fill=rgb(part[1]))
+            draw.rectangle([0, 0, px(part[3]) - 1, h - 1], fill=rgb(part[1]))
         elif kind == "cross":
-            t = part[2]
+            t = lw(part[2])
+            o = px(1)
             draw.line([(0, 0), (w - 1, h - 1)], fill=rgb(part[1]), width=t)
             draw.line([(0, h - 1), (w - 1, 0)], fill=rgb(part[1]), width=t)
-            draw.rectangle([w // 2 - t // 2 - 1, 0, w // 2 + t // 2 + 1, h - 1], fill=rgb(part[1]))
-            draw.rectangle([0, h // 2 - t // 2 - 1, w - 1, h // 2 + t // 2 + 1], fill=rgb(part[1]))
+            draw.rectangle([w // 2 - t // 2 - o, 0, w // 2 + t // 2 + o, h - 1], fill=rgb(part[1]))
+            draw.rectangle([0, h // 2 - t // 2 - o, w - 1, h // 2 + t // 2 + o], fill=rgb(part[1]))
         elif kind == "star":
-            draw.polygon([(4, 1), (5, 3), (7, 3), (5.5, 4.5), (6, 7), (4, 5.5), (2, 7), (2.5, 4.5),
-                          (1, 3), (3, 3)], fill=rgb(part[1]))
+            star = [(4, 1), (5, 3), (7, 3), (5.5, 4.5), (6, 7), (4, 5.5), (2, 7), (2.5, 4.5),
+                    (1, 3), (3, 3)]
+            draw.polygon([(x * f, y * f) for x, y in star], fill=rgb(part[1]))
         elif kind == "disc":
             cx, cy = w // 2, h // 2
-            draw.pieslice([cx - 3, cy - 3, cx + 3, cy + 3], 180, 360, fill=rgb(part[1]))
-            draw.pieslice([cx - 3, cy - 3, cx + 3, cy + 3], 0, 180, fill=rgb(part[2]))
-            for x in (2, w - 4):
-                for y in (2, h - 4):
-                    draw.rectangle([x, y, x + 1, y + 1], fill=rgb("#000000"))
+            d = px(3)
+            draw.pieslice([cx - d, cy - d, cx + d, cy + d], 180, 360, fill=rgb(part[1]))
+            draw.pieslice([cx - d, cy - d, cx + d, cy + d], 0, 180, fill=rgb(part[2]))
+            for x in (px(2), w - px(4)):
+                for y in (px(2), h - px(4)):
+                    band(draw, (x, y, x + px(2), y + px(2)), rgb("#000000"))
         elif kind == "canton":
             draw.rectangle([0, 0, w // 2 - 1, h // 2], fill=rgb(part[1]))
-            draw.ellipse([w // 4 - 2, h // 4 - 2, w // 4 + 2, h // 4 + 2], fill=rgb(part[2]))
+            d = px(2)
+            draw.ellipse([w // 4 - d, h // 4 - d, w // 4 + d, h // 4 + d], fill=rgb(part[2]))
     # A dark rim with the corner pixels cut away.
-    draw.rectangle([0, 0, w - 1, h - 1], outline=(27, 30, 35, 255))
-    for x, y in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
-        image.putpixel((x, y), (0, 0, 0, 0))
+    e = lw()
+    draw.rectangle([0, 0, w - 1, h - 1], outline=(27, 30, 35, 255), width=e)
+    for x, y in ((0, 0), (w - e, 0), (0, h - e), (w - e, h - e)):
+        band(draw, (x, y, x + e, y + e), (0, 0, 0, 0))
     return image
 
 
@@ -645,28 +718,45 @@ ROW_LOOKS = {
 
 
 def draw_menu_row(picture, state):
-    w, h = picture["size"]
+    w, h = box(picture["size"])
     look = ROW_LOOKS[state]
     image = Image.new("RGB", (w, h))
     draw = ImageDraw.Draw(image)
     gradient(draw, (0, 0, w, h), rgb(look["top"]), rgb(look["bottom"]))
-    draw.line([(0, h - 1), (w - 1, h - 1)], fill=rgb(look["edge"]))
+    band(draw, (0, h - lw(), w, h), rgb(look["edge"]))
     if look["bar"]:
-        draw.rectangle([0, 2, 2, h - 3], fill=rgb(look["bar"]))
+        band(draw, (0, px(2), px(3), h - px(2)), rgb(look["bar"]))
     if picture.get("sub"):
-        arrow(draw, (w - 16, h // 2 - 6, w - 4, h // 2 + 6), "right",
+        arrow(draw, (w - px(16), h // 2 - px(6), w - px(4), h // 2 + px(6)), "right",
               rgb(look["bar"] or "#8c959e"))
     return image
 
 
+def set_path(name, out_dir, bitmap_dir):
+    """Where a picture of the set being drawn goes."""
+    parts = name.split("/")
+    if DPI == 96:
+        # Files of the program's folder start with "skins/"; the rest are
+        # compiled into the resources.
+        return os.path.join(out_dir if parts[0] == "skins" else bitmap_dir, *parts)
+    if parts[0] == "skins":
+        parts = parts[1:]
+    return os.path.join(out_dir, "skins", str(DPI * 100 // 96), *parts)
+
+
 def main(argv):
-    if len(argv) != 5:
+    global DPI
+    if len(argv) not in (5, 6):
         raise SystemExit(__doc__)
-    layout_path, out_dir, bitmap_dir, stamp = argv[1:]
+    layout_path, out_dir, bitmap_dir, stamp = argv[1:5]
+    DPI = int(argv[5]) if len(argv) == 6 else 96
+    if DPI not in (96, 120, 144, 168, 192):
+        raise SystemExit("no picture set for %d dots per inch" % DPI)
     with open(layout_path, encoding="utf-8") as f:
         layout = json.load(f)
     theme = layout["theme"]
     written = []
+    taken = {}
     for picture in layout["pictures"]:
         for state, names in picture["states"].items():
             kind = picture["kind"]
@@ -681,21 +771,21 @@ def main(argv):
             elif kind == "flag":
                 image = draw_flag(picture)
             elif kind == "icon":
-                image = draw_icon(picture, 16)
+                image = draw_icon(picture, px(16))
             elif kind == "menu_row":
                 image = draw_menu_row(picture, state)
             elif kind == "trophy":
                 image = draw_trophy(picture, theme)
             else:
                 image = draw_picture(picture, state, theme)
-            assert image.size == tuple(picture["size"]), picture["name"]
+            assert image.size == box(picture["size"]), picture["name"]
             # One state may be saved under several names (a skins file and a
             # resource face of the same picture).
             for name in names if isinstance(names, list) else [names]:
-                # Files of the program's folder start with "skins/"; the rest are
-                # compiled into the resources.
-                base = out_dir if name.startswith("skins/") else bitmap_dir
-                path = os.path.join(base, *name.split("/"))
+                path = set_path(name, out_dir, bitmap_dir)
+                # Windows does not tell file names apart by case.
+                if taken.setdefault(path.lower(), name) != name:
+                    raise SystemExit("two pictures would be " + path)
                 os.makedirs(os.path.dirname(path), exist_ok=True)
                 if name.lower().endswith(".bmp") and picture.get("bits") == 8:
                     image.convert("RGB").convert("P", palette=Image.ADAPTIVE, colors=256).save(
@@ -703,7 +793,7 @@ def main(argv):
                 elif name.lower().endswith(".bmp"):
                     image.convert("RGB").save(path, "BMP")
                 elif name.endswith(".ico"):
-                    save_icon(path, [image, draw_icon(picture, 32)])
+                    save_icon(path, [image, draw_icon(picture, px(32))])
                 else:
                     image.save(path, "PNG")
                 written.append(path)
