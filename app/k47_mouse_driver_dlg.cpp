@@ -17,6 +17,7 @@
 #include "device/device_commands.h"
 #include "framework/key_route.h"
 #include "framework/msg.h"
+#include "framework/screen_scale.h"
 #include "geometry/layout.h"
 #include "pages/common/main_pages.h"
 #include "pages/common/page_hints.h"
@@ -33,10 +34,6 @@
 namespace k47 {
 
 namespace {
-
-// The places of the window's controls, from the skin layout that draws them.
-using geometry::ToRect;
-constexpr RECT kPageRect = ToRect<RECT>(geometry::kMainPageArea);
 
 // The one hint rule's hit test for a control of the window.
 bool HintHolds(HWND control, HWND window, POINT pt)
@@ -98,7 +95,7 @@ void CK47MouseDriverDlg::StartupStep(WPARAM step)
         return;
     switch (step) {
     case kStepFirstPage:
-        m_pages.CreateFirstPage(m_hWnd, kPageRect, PageId::Buttons);
+        m_pages.CreateFirstPage(m_hWnd, ScaleRect(geometry::kMainPageArea), PageId::Buttons);
         ShowPage(0);
         PostMessage(kWmStartupStep, kStepLink);
         return;

@@ -2,13 +2,13 @@
 #include "app/language_menu.h"
 
 #include "controls/menu_ex_a.h"
+#include "framework/screen_scale.h"
 #include "geometry/layout.h"
 #include "resources/resource_ids.h"
 
 namespace k47 {
 namespace {
 
-constexpr RECT kLanguagePictureRect = geometry::ToRect<RECT>(geometry::kMainLanguagePicture);
 // The menu opens this far above the language button's bottom.
 constexpr int kLanguageMenuRise = 287;
 
@@ -18,16 +18,19 @@ void CLanguageMenu::Attach(HWND window)
 {
     m_hWnd = window;
     if (HWND picture = ::GetDlgItem(m_hWnd, IDC_LANGUAGE_PICTURE))
-        ::MoveWindow(picture, kLanguagePictureRect.left, kLanguagePictureRect.top,
-                     kLanguagePictureRect.right - kLanguagePictureRect.left,
-                     kLanguagePictureRect.bottom - kLanguagePictureRect.top, TRUE);
+    {
+        const RECT place = ScaleRect(geometry::kMainLanguagePicture);
+        ::MoveWindow(picture, place.left, place.top, place.right - place.left,
+                     place.bottom - place.top, TRUE);
+    }
 }
 
 void CLanguageMenu::Open(const RECT& button)
 {
     CloseLanguageMenu();
-    const RECT at{button.left - 4, button.bottom - kLanguageMenuRise, button.left - 4 + 1,
-                  button.bottom - kLanguageMenuRise + 1};
+    const int left = button.left - ScalePx(4);
+    const int top = button.bottom - ScalePx(kLanguageMenuRise);
+    const RECT at{left, top, left + 1, top + 1};
     // The menu deletes itself when its window goes.
     auto* menu = new CMenuExA;
     menu->LoadBackground();

@@ -7,6 +7,7 @@
 #include "controls/model/list_item_data.h"
 #include "controls/skin_scroll_wnd.h"
 #include "framework/app_folder.h"
+#include "framework/screen_scale.h"
 #include "framework/gdiplus.h"
 #include "framework/msg.h"
 
@@ -76,7 +77,7 @@ private:
 };
 
 CListBoxEx::CListBoxEx()
-    : m_Font(::CreateFontW(14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+    : m_Font(::CreateFontW(ScalePx(14), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 32,
                            L"MS Shell Dlg")),
       m_brDisabled(::CreateSolidBrush(::GetSysColor(COLOR_INACTIVEBORDER)))

@@ -31,5 +31,19 @@ inline POINT ScalePoint(const Point& p)
     const Point s = CurrentScale().Of(p);
     return POINT{s.x, s.y};
 }
+// A rectangle of the layout that becomes the window's at the current scale
+// where it is used as a RECT.
+struct LayoutPlace {
+    Rect rect;
+    operator RECT() const { return ScaleRect(rect); }
+};
+
+// A point measured in a window at the current scale, back in the layout's
+// pixels, for the portable hit tests.
+inline Point UnscalePoint(POINT p)
+{
+    const DisplayScale scale = CurrentScale();
+    return Point{scale.Unscaled(p.x), scale.Unscaled(p.y)};
+}
 
 } // namespace k47

@@ -4,6 +4,7 @@
 #include "config/chinese_ui.h"
 #include "config/window_messages.h"
 #include "controls/model/slider_math.h"
+#include "framework/screen_scale.h"
 #include "framework/app_folder.h"
 #include "framework/centre_window.h"
 #include "framework/gdi.h"
@@ -28,10 +29,10 @@ BOOL CProgressDlg::OnInitDialog()
     m_imgBackground = CGdipBitmap::FromFile(SkinsPath(L"ProgressBar\\Progress_Normal.png").c_str());
     m_imgFill = CGdipBitmap::FromFile(SkinsPath(L"ProgressBar\\Progress_Over.png").c_str());
 
-    CentreOnScreen(m_hWnd, static_cast<int>(m_imgBackground.Width()),
-                   static_cast<int>(m_imgBackground.Height()));
+    CentreOnScreen(m_hWnd, ScalePx(geometry::kProgressSize.width),
+                   ScalePx(geometry::kProgressSize.height));
 
-    const RECT bar = geometry::ToRect<RECT>(geometry::kProgressBar);
+    const RECT bar = ScaleRect(geometry::kProgressBar);
     m_Progress.Create(bar, m_hWnd);
     m_Progress.SetImages(bar.left, bar.top, bar.right - bar.left, bar.bottom - bar.top,
                          &m_imgBackground, &m_imgFill);

@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# End-to-end tests at a display scale: the prefix's dots per inch set for the
+# case (lib.sh, E2E_DPI), K47MouseDriver under Wine with the virtual K47,
+# every click at the layout's places at that scale.
+#
+# Usage: dpi_e2e.sh CASE DPI DIST_DIR ARTEFACT_DIR
+# CASE: size (the main window's size), road_en (the size, every page and the
+# key setting panel looked at, then one change by clicks: Copy on the right
+# button, OK, apply), screens_zh (the size and every page in Chinese).
+#
+# The checks wait on what the program lays out and draws itself (window
+# sizes, lists, the hint strip, the trace, the saved files), so they hold
+# whichever picture set is drawn into the places.
+set -euo pipefail
+export E2E_DPI=$2
+source "$(dirname "$0")/app_lib.sh"
+source "$(dirname "$0")/key_panel_lib.sh"
+
+app_setup "dpi_$1_$2" "$3" "$4"
+read -r PAGE_X PAGE_Y PAGE_R PAGE_B < <(e2e_rect main.page_area)
+
+# window_size WINDOW: "WIDTHxHEIGHT" of an X window.
+window_size() {
+    xdotool getwindowgeometry --shell "$1" | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w "x" h}'
+}
+# expect_size WINDOW PICTURE NAME: the window is the picture's size at the scale.
+expect_size() {
+    local want got
+    want=$(e2e_size "$2" | tr ' ' x)
+    got=$(window_size "$1")
+    [ "$got" = "$want" ] || e2e_fail "$3 is $got, not $want at $E2E_DPI dpi"
+    echo "$3: $got at $E2E_DPI dpi"
+}
+
+# start_scaled: starts the program, waits for its window painted (the page
+# area drawn) and checks its size.
+start_scaled() {
+    e2e_start_app "$exe"
+    MAIN=$(e2e_wait_window "$TITLE" 120)
+    read -r MX MY < <(e2e_window_origin "$MAIN")
+    echo "${MAIN_SIZE}+$MX+$MY" >"$E2E_ARTEFACTS/main_window.geometry"
+    wait_pixel main_start $((MX + PAGE_X + 12)) $((MY + PAGE_Y + 12)) is_not_black 60
+    expect_size "$MAIN" main_window "the main window"
+}
+
+# page_crop NAME: the page area of the main window as NAME.png.
+page_crop() {
+    import -window "$MAIN" -crop "$((PAGE_R - PAGE_X))x$((PAGE_B - PAGE_Y))+$PAGE_X+$PAGE_Y" \
+        +repage "$E2E_ARTEFACTS/$1.png"
+}
+differs() {
+    local n
+    n=$(compare -metric AE "$E2E_ARTEFACTS/$1.png" "$E2E_ARTEFACTS/$2.png" null: 2>&1 || true)
+    [ "${n%% *}" -gt "${3:-0}" ] 2>/dev/null
+}
+# show_page TAB NAME: clicks a page's tab; waits until the page area is not
+# the one before and is drawn whole (two looks alike), then keeps the screen.
+PAGE_SHOWN=
+show_page() {
+    local end=$(($(date +%s) + 30))
+    e2e_click_on "$MAIN" "$1"
+    if [ -n "$PAGE_SHOWN" ]; then
+        until page_crop page_now && differs page_now "$PAGE_SHOWN" 1000; do
+            [ "$(date +%s)" -le "$end" ] || e2e_fail "the page of $1 does not show"
+            sleep 0.2
+        done
+    fi
+    page_crop page_before
+    until page_crop page_now && ! differs page_now page_before; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "the page of $1 keeps changing"
+        cp "$E2E_ARTEFACTS/page_now.png" "$E2E_ARTEFACTS/page_before.png"
+        sleep 0.3
+    done
+    cp "$E2E_ARTEFACTS/page_now.png" "$E2E_ARTEFACTS/page_$2.png"
+    PAGE_SHOWN=page_$2
+    e2e_shot "$2"
+}
+
+# every_page LANG: every page of the main window, the button page last.
+every_page() {
+    local tab
+    PAGE_SHOWN=
+    page_crop page_buttons_first
+    PAGE_SHOWN=page_buttons_first
+    for tab in lighting macros statistics support buttons; do
+        show_page "main.tab.$tab" "$1_$tab"
+    done
+}
+
+# panel_pages LANG: the key setting panel from the back button's tab: its
+# size at the scale, each sub-page, then closed.
+panel_pages() {
+    open_panel buttons.tab_back
+    expect_size "$PANEL" key_panel "the key setting panel"
+    local tab
+    for tab in combo macro base advanced; do
+        panel_click "key_panel.tab_$tab"
+        # The sub-page windows are the program's; a shot once the panel is still.
+        wait_panel_still
+        shot "$1_panel_$tab"
+    done
+    panel_click key_panel.close
+    wait_panel_gone
+}
+wait_panel_still() {
+    local end=$(($(date +%s) + 15))
+    import -window "$PANEL" "$E2E_ARTEFACTS/panel_a.png"
+    until import -window "$PANEL" "$E2E_ARTEFACTS/panel_b.png" && ! differs panel_a panel_b; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "the panel keeps changing"
+        cp "$E2E_ARTEFACTS/panel_b.png" "$E2E_ARTEFACTS/panel_a.png"
+        sleep 0.3
+    done
+}
+
+# language_menu LANG ROW: the language menu opened from its button, its
+# width at the scale, looked at, then the language of row ROW (1 Chinese,
+# 2 English; rows of 22 pixels from y 6) picked again by a click at the
+# scale's place: the menu closes, the language stays.
+language_menu() {
+    local menu before want got x y
+    before=$(program_nameless)
+    e2e_click_on "$MAIN" main.language
+    menu=$(find_menu 20 "$before")
+    [ -n "$menu" ] || e2e_fail "no language menu"
+    want=$(e2e_px 116)
+    got=$(window_size "$menu")
+    [ "${got%x*}" = "$want" ] || e2e_fail "the language menu is $got wide, not $want"
+    e2e_shot "$1_language_menu"
+    read -r x y < <(e2e_px 58 $((6 + 22 * ($2 - 1) + 11)))
+    xdotool mousemove --window "$menu" "$x" "$y" mousemove --window "$menu" $((x + 1)) "$y"
+    xdotool click 1
+    local end=$(($(date +%s) + 15))
+    while xdotool search --onlyvisible --name '^$' 2>/dev/null | grep -qx "$menu"; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "the language menu stays after a pick"
+        sleep 0.2
+    done
+}
+
+run_size() {
+    saved_language 2
+    start_scaled
+    e2e_shot main
+}
+
+# The road of one change by clicks at the scale's places: the right
+# button's tab, the basic list's "Copy" (entry 1: the list opens with entry
+# 23 on top; a click on it, then 22 presses of Up), OK, apply.
+run_road_en() {
+    saved_language 2
+    start_scaled
+    e2e_shot en_main
+    every_page en
+    panel_pages en
+    language_menu en 2
+
+    open_panel buttons.tab_right
+    expect_size "$PANEL" key_panel "the key setting panel"
+    panel_click key_panel.tab_base
+    local sl st sr sb x y keys=() n
+    read -r sl st sr sb < <(e2e_rect key_panel.sub_page)
+    read -r x y < <(e2e_px 60 9)
+    e2e_click "$PANEL" $((sl + x)) $((st + y))
+    read -r x y < <(e2e_px 200 9)
+    wait_pixel base_top_selected $((PX + sl + x)) $((PY + st + y)) is_selected 15
+    focus_panel
+    for ((n = 0; n < 22; n++)); do keys+=(Up); done
+    xdotool key --delay 30 "${keys[@]}"
+    shot en_copy_chosen
+    panel_click key_panel.ok
+    wait_panel_gone
+    apply_and_wait_saved
+    [ "$(slot_code 1)" = "0X00060100" ] || e2e_fail "slot 1: $(slot_code 1)"
+    expect_record 2 65 Copy
+    e2e_shot en_applied
+}
+
+run_screens_zh() {
+    saved_language 0
+    start_scaled
+    e2e_shot zh_main
+    every_page zh
+    panel_pages zh
+    language_menu zh 1
+}
+
+"run_$1"
