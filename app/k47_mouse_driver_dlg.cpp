@@ -30,6 +30,7 @@
 #include "resources/resource_ids.h"
 
 #include <cstring>
+#include <utility>
 
 namespace k47 {
 
@@ -173,6 +174,70 @@ void CK47MouseDriverDlg::Layout()
     });
 }
 
+void CK47MouseDriverDlg::OnDpiChanged(int dpi, const RECT* suggested)
+{
+    if (dpi <= 0)
+        return;
+    m_nPendingDpi = dpi;
+    m_bPendingPlace = suggested != nullptr;
+    if (suggested)
+        m_rcPendingPlace = *suggested;
+    if (::IsWindowEnabled(m_hWnd))
+        ApplyPendingScale();
+}
+
+void CK47MouseDriverDlg::ApplyPendingScale()
+{
+    if (!m_nPendingDpi || m_bClosing || !::IsWindowEnabled(m_hWnd))
+        return;
+    const int before = CurrentScale().dpi;
+    SetCurrentScale(std::exchange(m_nPendingDpi, 0));
+    RECT place = GetWindowRect();
+    if (std::exchange(m_bPendingPlace, false))
+        place = m_rcPendingPlace;
+    if (CurrentScale().dpi != before)
+        Relayout();
+    // Where Windows suggests, at the layout's size at the scale.
+    ::SetWindowPos(m_hWnd, nullptr, place.left, place.top, ScalePx(geometry::kMainWindowSize.width),
+                   ScalePx(geometry::kMainWindowSize.height), SWP_NOZORDER | SWP_NOACTIVATE);
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void CK47MouseDriverDlg::Relayout()
+{
+    const PageRow* shownRow = m_pages.Shown();
+    const PageId shown = shownRow ? shownRow->id : PageId::Buttons;
+    const bool firstBuilt = m_pages.Created(shown) != nullptr;
+    bool restBuilt = false;
+    for (const PageRow& row : m_pages.Rows())
+        restBuilt = restBuilt || (row.id != shown && row.page && row.page->GetSafeHwnd());
+    CloseOutsideMenu();
+    m_language.Destroy();
+    m_pages.Clear();
+    m_backdrop.Destroy();
+
+    m_backdrop.Create(m_hWnd);
+    AddMainPages(m_pages, m_statistics);
+    const MainFaces faces = m_backdrop.Faces();
+    m_pages.CreateTabs(m_hWnd, faces);
+    m_profiles.Create(m_hWnd, faces);
+    m_profiles.Select(m_profiles.Selected());
+    m_transfer.CreateApplyButton(faces);
+    m_backdrop.ReleaseFaces();
+    m_hint.Create(m_hWnd);
+    m_language.Attach(m_hWnd);
+    // Before the start-up made the first page, it makes it at the new scale.
+    if (!firstBuilt)
+        return;
+    // The pages after the first are made as the start-up makes them, each
+    // given what it is given there.
+    m_pages.CreateFirstPage(m_hWnd, ScaleRect(geometry::kMainPageArea), PageId::Buttons);
+    m_pages.Show(shown);
+    m_pages.RefreshPages();
+    if (restBuilt)
+        m_pages.BuildRest();
+}
+
 void CK47MouseDriverDlg::ShowPage(int page)
 {
     m_pages.Show(static_cast<PageId>(page));
@@ -230,6 +295,16 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
     }
     case WM_ERASEBKGND:
         return TRUE;
+    case WM_DPICHANGED:
+        OnDpiChanged(LOWORD(wp), reinterpret_cast<const RECT*>(lp));
+        return 0;
+    case WM_ENABLE:
+        if (wp && m_nPendingDpi)
+            PostMessage(kWmApplyScale);
+        return CDialog::WndProc(msg, wp, lp);
+    case kWmApplyScale:
+        ApplyPendingScale();
+        return 0;
     case WM_QUERYDRAGICON:
         return reinterpret_cast<LRESULT>(m_icon.Get());
     case WM_LBUTTONDOWN:

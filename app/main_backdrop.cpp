@@ -42,6 +42,14 @@ void CMainBackdrop::ReleaseFaces()
     m_bmpDown.DeleteObject();
 }
 
+void CMainBackdrop::Destroy()
+{
+    for (CGDIBitmapBtn* button : {&m_btnMinimise, &m_btnClose, &m_btnLanguage})
+        button->DestroyWindow();
+    m_bmpNormal.DeleteObject();
+    ReleaseFaces();
+}
+
 void CMainBackdrop::Paint(HDC dc) const
 {
     if (!m_bmpNormal)

@@ -4,10 +4,13 @@
 # case (lib.sh, E2E_DPI), K47MouseDriver under Wine with the virtual K47,
 # every click at the layout's places at that scale.
 #
-# Usage: dpi_e2e.sh CASE DPI DIST_DIR ARTEFACT_DIR
+# Usage: dpi_e2e.sh CASE DPI DIST_DIR ARTEFACT_DIR DPI_CHANGE
 # CASE: size (the main window's size), road_en (the size, every page and the
 # key setting panel looked at, then one change by clicks: Copy on the right
-# button, OK, apply), screens_zh (the size and every page in Chinese).
+# button, OK, apply), screens_zh (the size and every page in Chinese), moved
+# (started at DPI, told by DPI_CHANGE, k47_dpi_change, that it is on a screen
+# at 150 %: re-laid there, every page, the change made; then back at DPI,
+# whose pictures the pixel checks know).
 #
 # The checks wait on what the program lays out and draws itself (window
 # sizes, lists, the hint strip, the trace, the saved files), so they hold
@@ -18,6 +21,7 @@ source "$(dirname "$0")/app_lib.sh"
 source "$(dirname "$0")/key_panel_lib.sh"
 
 app_setup "dpi_$1_$2" "$3" "$4"
+DPI_CHANGE=${5:-}
 read -r PAGE_X PAGE_Y PAGE_R PAGE_B < <(e2e_rect main.page_area)
 
 # window_size WINDOW: "WIDTHxHEIGHT" of an X window.
@@ -182,6 +186,69 @@ run_screens_zh() {
     every_page zh
     panel_pages zh
     language_menu zh 1
+}
+
+# use_geometry_dpi DPI: the places the case clicks at, at DPI from now on
+# (the prefix stays as it is).
+use_geometry_dpi() {
+    E2E_DPI=$1
+    E2E_GEOMETRY=("/usr/bin/python3" "$E2E_ROOT/tools/skins/geometry.py" --dpi "$E2E_DPI")
+    read -r PAGE_X PAGE_Y PAGE_R PAGE_B < <(e2e_rect main.page_area)
+    MAIN_SIZE=$(e2e_size main_window | tr ' ' x)
+}
+# tell_dpi DPI X Y: the main window hears it is on a screen of DPI at (X, Y),
+# then has that scale's size there.
+tell_dpi() {
+    [ -n "$DPI_CHANGE" ] || e2e_fail "no k47_dpi_change"
+    "$E2E_ROOT/tools/wine/run.sh" "$DPI_CHANGE" "$TITLE" "$1" "$2" "$3" ||
+        e2e_fail "WM_DPICHANGED $1 was not answered"
+    use_geometry_dpi "$1"
+    local want=$MAIN_SIZE end=$(($(date +%s) + 20))
+    until [ "$(window_size "$MAIN")" = "$want" ]; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "the window is $(window_size "$MAIN") at $1 dpi, not $want"
+        sleep 0.2
+    done
+    read -r MX MY < <(e2e_window_origin "$MAIN")
+    [ "$MX $MY" = "$2 $3" ] || e2e_fail "the window is at $MX,$MY, not where suggested ($2,$3)"
+    echo "the main window: $want at $1 dpi, at $MX,$MY"
+}
+
+run_moved() {
+    saved_language 2
+    start_main
+    tell_dpi 144 20 30
+    e2e_shot moved_144
+    every_page moved
+    open_panel buttons.tab_right
+    expect_size "$PANEL" key_panel "the key setting panel"
+    panel_click key_panel.tab_base
+    local sl st sr sb x y keys=() n
+    read -r sl st sr sb < <(e2e_rect key_panel.sub_page)
+    read -r x y < <(e2e_px 60 9)
+    e2e_click "$PANEL" $((sl + x)) $((st + y))
+    read -r x y < <(e2e_px 200 9)
+    wait_pixel base_top_selected $((PX + sl + x)) $((PY + st + y)) is_selected 15
+    focus_panel
+    for ((n = 0; n < 22; n++)); do keys+=(Up); done
+    xdotool key --delay 30 "${keys[@]}"
+    panel_click key_panel.ok
+    wait_panel_gone
+    apply_and_wait_saved
+    [ "$(slot_code 1)" = "0X00060100" ] || e2e_fail "slot 1: $(slot_code 1)"
+    expect_record 2 65 Copy
+    # Back at 100 %: the window and its pictures as they always are.
+    tell_dpi 96 40 50
+    wait_face moved_back main.tab.buttons is_golden 30
+    wait_face moved_back main.apply is_light 30
+    wait_face moved_back main.page_area is_not_black 30
+    wait_tab_face moved_back_right buttons.tab_right is_red
+    e2e_shot moved_back
+}
+# wait_tab_face NAME ID TEST: the button page's tab face near its top edge.
+wait_tab_face() {
+    local x y
+    read -r x y < <(e2e_point "$2")
+    wait_pixel "$1" $((MX + PAGE_X + x)) $((MY + PAGE_Y + 410)) "$3" 15
 }
 
 "run_$1"
