@@ -15,8 +15,9 @@ namespace k47 {
 
 HFONT CreateHintFont()
 {
-    return ::CreateFontW(ScalePx(14), 0, 0, 0, 300, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, L"MS Shell Dlg");
+    return ::CreateFontW(ScalePx(14), 0, 0, 0, 300, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS,
+                         L"MS Shell Dlg");
 }
 
 void DrawHintText(HDC dc, HFONT font, const wchar_t* text)

@@ -17,8 +17,7 @@ constexpr int kLanguageMenuRise = 287;
 void CLanguageMenu::Attach(HWND window)
 {
     m_hWnd = window;
-    if (HWND picture = ::GetDlgItem(m_hWnd, IDC_LANGUAGE_PICTURE))
-    {
+    if (HWND picture = ::GetDlgItem(m_hWnd, IDC_LANGUAGE_PICTURE)) {
         const RECT place = ScaleRect(geometry::kMainLanguagePicture);
         ::MoveWindow(picture, place.left, place.top, place.right - place.left,
                      place.bottom - place.top, TRUE);

@@ -18,8 +18,8 @@ void CMainBackdrop::Create(HWND window)
     LoadPictureFile(SkinsPath(L"Background_Down.bmp").c_str(), m_bmpDown, nullptr);
     // The window is the layout's size at the scale, which the picture of the
     // scale has too.
-    m_szBackdrop = SIZE{ScalePx(geometry::kMainWindowSize.width),
-                        ScalePx(geometry::kMainWindowSize.height)};
+    m_szBackdrop =
+        SIZE{ScalePx(geometry::kMainWindowSize.width), ScalePx(geometry::kMainWindowSize.height)};
     const int cx = ::GetSystemMetrics(SM_CXFULLSCREEN);
     const int cy = ::GetSystemMetrics(SM_CYFULLSCREEN);
     ::SetWindowPos(window, nullptr, (cx - m_szBackdrop.cx) / 2, (cy - m_szBackdrop.cy) / 2,

@@ -37,7 +37,8 @@ int CGameMenuWnd::Width() const
         ::GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &size);
         widest = std::max<int>(widest, size.cx);
     }
-    return std::max(ScalePx(kMinWidth), widest + ScalePx(kTextLeft) + ScalePx(kArrowRoom) + 2 * ScalePx(kMargin));
+    return std::max(ScalePx(kMinWidth),
+                    widest + ScalePx(kTextLeft) + ScalePx(kArrowRoom) + 2 * ScalePx(kMargin));
 }
 
 RECT CGameMenuWnd::RowRect(int row) const

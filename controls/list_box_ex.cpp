@@ -7,9 +7,9 @@
 #include "controls/model/list_item_data.h"
 #include "controls/skin_scroll_wnd.h"
 #include "framework/app_folder.h"
-#include "framework/screen_scale.h"
 #include "framework/gdiplus.h"
 #include "framework/msg.h"
+#include "framework/screen_scale.h"
 
 #include <vector>
 

@@ -83,7 +83,8 @@ void CMenuEx::DrawItems(HDC dc, const RECT&)
             Fill(dc, item, kSeparator);
             continue;
         }
-        RECT tr = Scaled(RECT{e.rcItem.left + 30, e.rcItem.top, e.rcItem.left + 112, e.rcItem.bottom});
+        RECT tr =
+            Scaled(RECT{e.rcItem.left + 30, e.rcItem.top, e.rcItem.left + 112, e.rcItem.bottom});
         const UINT format = DT_SINGLELINE | DT_VCENTER | DT_WORD_ELLIPSIS | DT_NOPREFIX;
         if (static_cast<int>(i) == m_nHover) {
             Fill(dc, item, kHoverFill);

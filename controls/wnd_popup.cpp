@@ -55,7 +55,8 @@ void CWndPopup::Render()
     const bool picture = m_pBackground && !m_backPixels.empty();
     if (picture) {
         a.Fill(0);
-        NineSlicePixels(m_backPixels.data(), m_nBackWidth, m_nBackHeight, a.Bits(), w, h, ScalePx(kBorder));
+        NineSlicePixels(m_backPixels.data(), m_nBackWidth, m_nBackHeight, a.Bits(), w, h,
+                        ScalePx(kBorder));
     } else {
         a.Fill(kFrameBlue);
         for (int y = 1; y < h - 1; ++y)

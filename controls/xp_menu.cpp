@@ -2,8 +2,8 @@
 #include "controls/xp_menu.h"
 
 #include "framework/gdi.h"
-#include "framework/screen_scale.h"
 #include "framework/icon.h"
+#include "framework/screen_scale.h"
 
 #include <algorithm>
 #include <vector>

@@ -16,8 +16,8 @@ SIZE BitmapSize(HBITMAP bitmap)
 HFONT CreateSkinFont(int height, int weight, const wchar_t* face)
 {
     // Heights are the layout's, at the scale the program draws at.
-    return ::CreateFontW(ScalePx(height), 0, 0, 0, weight, FALSE, FALSE, FALSE, 1, OUT_DEFAULT_PRECIS,
-                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, face);
+    return ::CreateFontW(ScalePx(height), 0, 0, 0, weight, FALSE, FALSE, FALSE, 1,
+                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, face);
 }
 
 HBITMAP CreateTopDownDib(HDC dc, int width, int height, void** bits)

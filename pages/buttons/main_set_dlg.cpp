@@ -77,7 +77,8 @@ void CMainSetDlg::AddSlider(CPngHSliderBar& slider, unsigned id, const RECT& rec
 {
     slider.Create(SkinsPath(L"Slider.png").c_str(), m_hWnd, id, rect);
     slider.SetRange(min, max);
-    slider.SetMapRect(RECT{rect.left, rect.top, rect.right - ScalePx(kSliderMapInset), rect.bottom});
+    slider.SetMapRect(
+        RECT{rect.left, rect.top, rect.right - ScalePx(kSliderMapInset), rect.bottom});
 }
 
 void CMainSetDlg::BuildControls()
@@ -132,8 +133,8 @@ void CMainSetDlg::BuildControls()
     for (auto [slider, place] : {std::pair{&m_sliderSpeed, kPointerSpeedSlider},
                                  std::pair{&m_sliderLiftOff, kLiftOffSlider}}) {
         const RECT rect = ToRECT(place);
-        slider->SetBackground(back.CloneArea(rect.left, rect.top, rect.right - rect.left,
-                                             rect.bottom - rect.top));
+        slider->SetBackground(
+            back.CloneArea(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
     }
     const RECT box = ToRECT(kWheelLinesBox);
     m_editWheelLines.SetBackground(back, box.left, box.top, box.right - box.left,

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "pages/common/info_dlg.h"
 
-#include "framework/screen_scale.h"
 #include "framework/centre_window.h"
+#include "framework/screen_scale.h"
 #include "platform/win32/wide_text.h"
 
 #include "config/chinese_ui.h"
@@ -12,7 +12,6 @@
 
 namespace k47 {
 namespace {
-
 
 HBITMAP LoadBitmapResource(UINT id)
 {

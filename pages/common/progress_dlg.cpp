@@ -4,10 +4,10 @@
 #include "config/chinese_ui.h"
 #include "config/window_messages.h"
 #include "controls/model/slider_math.h"
-#include "framework/screen_scale.h"
 #include "framework/app_folder.h"
 #include "framework/centre_window.h"
 #include "framework/gdi.h"
+#include "framework/screen_scale.h"
 #include "geometry/layout.h"
 #include "resources/resource_ids.h"
 

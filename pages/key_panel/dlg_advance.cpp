@@ -2,8 +2,8 @@
 #include "pages/key_panel/dlg_advance.h"
 
 #include "config/chinese_ui.h"
-#include "framework/screen_scale.h"
 #include "framework/msg.h"
+#include "framework/screen_scale.h"
 #include "geometry/layout.h"
 #include "pages/key_panel/path_chooser.h"
 #include "platform/win32/wide_text.h"
@@ -21,14 +21,14 @@ struct RowRects {
 };
 
 constexpr RowRects kRowRects[kAdvancedRowCount] = {
-    {geometry::kAdvancedChoice0, geometry::kAdvancedPath0,
-     geometry::kAdvancedBrowse0, geometry::kAdvancedLabel0},
-    {geometry::kAdvancedChoice1, geometry::kAdvancedPath1,
-     geometry::kAdvancedBrowse1, geometry::kAdvancedLabel1},
-    {geometry::kAdvancedChoice2, geometry::kAdvancedPath2,
-     geometry::kAdvancedBrowse2, geometry::kAdvancedLabel2},
-    {geometry::kAdvancedChoice3, geometry::kAdvancedPath3,
-     geometry::kAdvancedBrowse3, geometry::kAdvancedLabel3},
+    {geometry::kAdvancedChoice0, geometry::kAdvancedPath0, geometry::kAdvancedBrowse0,
+     geometry::kAdvancedLabel0},
+    {geometry::kAdvancedChoice1, geometry::kAdvancedPath1, geometry::kAdvancedBrowse1,
+     geometry::kAdvancedLabel1},
+    {geometry::kAdvancedChoice2, geometry::kAdvancedPath2, geometry::kAdvancedBrowse2,
+     geometry::kAdvancedLabel2},
+    {geometry::kAdvancedChoice3, geometry::kAdvancedPath3, geometry::kAdvancedBrowse3,
+     geometry::kAdvancedLabel3},
 };
 
 constexpr COLORREF kLabelColour = RGB(88, 95, 105);

@@ -2,8 +2,8 @@
 #include "pages/key_panel/dlg_single_combo.h"
 
 #include "config/key_names.h"
-#include "framework/screen_scale.h"
 #include "framework/msg.h"
+#include "framework/screen_scale.h"
 #include "geometry/layout.h"
 #include "platform/win32/wide_text.h"
 #include "resources/resource_ids.h"
@@ -11,10 +11,8 @@
 namespace k47 {
 namespace {
 
-
-constexpr Rect kBoxRects[kModifierBoxCount] = {
-    geometry::kComboCtrl, geometry::kComboAlt,
-    geometry::kComboShift, geometry::kComboWin};
+constexpr Rect kBoxRects[kModifierBoxCount] = {geometry::kComboCtrl, geometry::kComboAlt,
+                                               geometry::kComboShift, geometry::kComboWin};
 RECT kKeyNameRect()
 {
     return ScaleRect(geometry::kComboKeyName);

@@ -3,8 +3,8 @@
 
 #include "config/chinese_ui.h"
 #include "config/hook_switches.h"
-#include "framework/screen_scale.h"
 #include "framework/msg.h"
+#include "framework/screen_scale.h"
 #include "geometry/layout.h"
 #include "pages/key_panel/dlg_advance.h"
 #include "pages/key_panel/dlg_base.h"
@@ -15,7 +15,6 @@
 
 namespace k47 {
 namespace {
-
 
 constexpr SIZE kPanelSize{geometry::kKeyPanelSize.width, geometry::kKeyPanelSize.height};
 RECT kCloseRect()
@@ -30,9 +29,8 @@ RECT kRestoreRect()
 {
     return ScaleRect(geometry::kKeyPanelRestore);
 }
-constexpr Rect kTabRects[4] = {
-    geometry::kKeyPanelTabCombo, geometry::kKeyPanelTabMacro,
-    geometry::kKeyPanelTabBase, geometry::kKeyPanelTabAdvanced};
+constexpr Rect kTabRects[4] = {geometry::kKeyPanelTabCombo, geometry::kKeyPanelTabMacro,
+                               geometry::kKeyPanelTabBase, geometry::kKeyPanelTabAdvanced};
 RECT kDisableRect()
 {
     return ScaleRect(geometry::kKeyPanelDisable);

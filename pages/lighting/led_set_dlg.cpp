@@ -4,9 +4,9 @@
 #include "config/window_messages.h"
 #include "controls/model/number_text.h"
 #include "framework/app_folder.h"
-#include "framework/screen_scale.h"
 #include "framework/centre_window.h"
 #include "framework/msg.h"
+#include "framework/screen_scale.h"
 #include "pages/model/lighting_layout.h"
 #include "resources/resource_ids.h"
 

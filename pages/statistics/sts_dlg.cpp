@@ -9,10 +9,10 @@
 #include "config/window_messages.h"
 #include "controls/load_picture_file.h"
 #include "controls/model/number_text.h"
-#include "framework/screen_scale.h"
 #include "framework/app_folder.h"
 #include "framework/gdiplus.h"
 #include "framework/msg.h"
+#include "framework/screen_scale.h"
 #include "geometry/layout.h"
 #include "pages/model/switch_health.h"
 #include "platform/win32/wide_text.h"
@@ -22,7 +22,6 @@
 
 namespace k47 {
 namespace {
-
 
 RECT kLargeTrophyRect()
 {
@@ -70,12 +69,10 @@ void InvalidatePlace(HWND window, const RECT& place)
 constexpr COLORREF kHealthyColour = RGB(0x7C, 0xC4, 0x7C);
 constexpr COLORREF kChatterColour = RGB(0xFF, 0x6A, 0x3A);
 constexpr Rect kSmallTrophyRects[kTrophyLevels] = {
-    geometry::kStatisticsTrophy0,  geometry::kStatisticsTrophy1,
-    geometry::kStatisticsTrophy2,  geometry::kStatisticsTrophy3,
-    geometry::kStatisticsTrophy4,  geometry::kStatisticsTrophy5,
-    geometry::kStatisticsTrophy6,  geometry::kStatisticsTrophy7,
-    geometry::kStatisticsTrophy8,  geometry::kStatisticsTrophy9,
-    geometry::kStatisticsTrophy10, geometry::kStatisticsTrophy11,
+    geometry::kStatisticsTrophy0,  geometry::kStatisticsTrophy1,  geometry::kStatisticsTrophy2,
+    geometry::kStatisticsTrophy3,  geometry::kStatisticsTrophy4,  geometry::kStatisticsTrophy5,
+    geometry::kStatisticsTrophy6,  geometry::kStatisticsTrophy7,  geometry::kStatisticsTrophy8,
+    geometry::kStatisticsTrophy9,  geometry::kStatisticsTrophy10, geometry::kStatisticsTrophy11,
     geometry::kStatisticsTrophy12,
 };
 
