@@ -83,6 +83,9 @@ BOOL CK47MouseDriverDlg::OnInitDialog()
     });
     // The application counts from the start, whether or not its page shows.
     m_statistics.Load(Need(ProcessSeams().registry));
+    // The scale of the screen the window is made on (per monitor where the
+    // system tells it).
+    SetCurrentScale(WindowDpi(m_hWnd));
     Layout();
     // The rest of the start-up follows in steps of its own, in the same
     // order, so that the window answers its messages in between.
