@@ -105,7 +105,10 @@ void CProgressDlg::OnPaint()
         g.DrawImage(m_imgBackground, 0, 0, w, h, 0, 0, w, h);
         const wchar_t* text =
             g_ChineseUI ? L"更新进行中，请稍候..." : L"Updating is in progress, please wait\u2026";
-        g.DrawString(text, 8.0f, 0xFF808080u, 35.0f, 20.0f, 310.0f, 40.0f);
+        const RECT at = ScaleRect(Rect{35, 20, 35 + 310, 20 + 40});
+        g.DrawString(text, ScalePoints(off, 8.0f), 0xFF808080u, static_cast<float>(at.left),
+                     static_cast<float>(at.top), static_cast<float>(at.right - at.left),
+                     static_cast<float>(at.bottom - at.top));
     }
 }
 

@@ -113,10 +113,10 @@ LRESULT CSupportDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
 void CSupportDlg::PaintContent(HDC dc)
 {
     CGdipGraphics g(dc);
-    // The caption's points follow the screen's scale by themselves.
-    const auto draw = [&g](const std::wstring& text, const RECT& place) {
+    const float points = ScalePoints(dc, kCaptionPoints);
+    const auto draw = [&g, points](const std::wstring& text, const RECT& place) {
         const RECT rc = ScaleRect(Rect{place.left, place.top, place.right, place.bottom});
-        g.DrawString(text.c_str(), kCaptionPoints, kCaptionColour, static_cast<float>(rc.left),
+        g.DrawString(text.c_str(), points, kCaptionColour, static_cast<float>(rc.left),
                      static_cast<float>(rc.top), static_cast<float>(rc.right - rc.left),
                      static_cast<float>(rc.bottom - rc.top), L"MS Shell Dlg");
     };
