@@ -177,6 +177,46 @@ run_road_en() {
     [ "$(slot_code 1)" = "0X00060100" ] || e2e_fail "slot 1: $(slot_code 1)"
     expect_record 2 65 Copy
     e2e_shot en_applied
+
+    # A message at the scale: Disable key on the left button, the only Click
+    # button, is refused; its OK is clicked at the scale's place.
+    open_panel buttons.tab_left
+    panel_click key_panel.tab_base
+    panel_click key_panel.disable
+    panel_click key_panel.ok
+    wait_panel_gone
+    local dlg
+    dlg=$(e2e_wait_window OrvekK470InfoDlg 30)
+    expect_size "$dlg" info "the message"
+    import -window "$dlg" "$E2E_ARTEFACTS/en_message.png"
+    e2e_click_on "$dlg" info.ok
+    e2e_wait_no_window OrvekK470InfoDlg 15
+
+    # The tray menu at the scale, then its Exit: the program ends.
+    tray_menu_at_scale en
+    wait_app_end 30
+}
+
+# tray_menu_at_scale LANG: opens the tray menu; its two items are at least
+# the layout's 75 x 22 at the scale; a click on the lower one (Exit).
+tray_menu_at_scale() {
+    local tray menu="" attempt before mw mh w h
+    tray=$(tray_window)
+    for attempt in 1 2 3 4 5; do
+        before=$(program_nameless)
+        tray_click "$tray" 3
+        menu=$(find_menu 5 "$before")
+        [ -n "$menu" ] && break
+    done
+    [ -n "$menu" ] || e2e_fail "no tray menu after five right clicks"
+    read -r mw mh < <(window_size "$menu" | tr x ' ')
+    read -r w h < <(e2e_px 75 44)
+    [ "$mw" -ge "$w" ] && [ "$mh" -ge "$h" ] && [ "$mh" -lt $((h * 3 / 2)) ] ||
+        e2e_fail "the tray menu is ${mw}x$mh, its items not 75 x 22 at $E2E_DPI dpi"
+    e2e_shot "$1_tray_menu"
+    xdotool mousemove --window "$menu" $((mw / 2)) $((mh * 3 / 4)) \
+        mousemove --window "$menu" $((mw / 2 + 1)) $((mh * 3 / 4))
+    xdotool click 1
 }
 
 run_screens_zh() {
