@@ -141,6 +141,28 @@ language_menu() {
     done
 }
 
+# hint_crop NAME: the hint strip's text as NAME.png.
+hint_crop() {
+    local l t r b
+    read -r l t r b < <(e2e_rect main.hint_text)
+    import -window "$MAIN" -crop "$((r - l))x$((b - t))+$l+$t" +repage "$E2E_ARTEFACTS/$1.png"
+}
+# hint_at_apply: the pointer onto the apply button's rectangle beside its
+# slanted edge, where the main window sees it; waits until the hint strip
+# shows a text it did not show before.
+hint_at_apply() {
+    local l t r b x y end=$(($(date +%s) + 15))
+    hint_crop hint_before
+    read -r l t r b < <(e2e_rect main.apply)
+    read -r x y < <(e2e_px 6 4)
+    xdotool mousemove --window "$MAIN" $((l + x)) $((t + y)) \
+        mousemove --window "$MAIN" $((l + x + 1)) $((t + y))
+    until hint_crop hint_now && differs hint_now hint_before 20; do
+        [ "$(date +%s)" -le "$end" ] || e2e_fail "no hint beside the apply button"
+        sleep 0.2
+    done
+}
+
 run_size() {
     saved_language 2
     start_scaled
@@ -154,6 +176,10 @@ run_road_en() {
     saved_language 2
     start_scaled
     e2e_shot en_main
+    # The main window's hit test at the scale: its hint beside the apply
+    # button's slanted edge.
+    hint_at_apply
+    e2e_shot en_hint_apply
     every_page en
     panel_pages en
     language_menu en 2
