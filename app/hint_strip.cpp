@@ -5,6 +5,7 @@
 #include "config/hint_codes.h"
 #include "config/settings_image.h"
 #include "framework/gdi.h"
+#include "framework/screen_scale.h"
 #include "geometry/layout.h"
 #include "platform/win32/wide_text.h"
 
@@ -14,8 +15,9 @@ namespace k47 {
 
 HFONT CreateHintFont()
 {
-    return ::CreateFontW(14, 0, 0, 0, 300, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, L"MS Shell Dlg");
+    return ::CreateFontW(ScalePx(14), 0, 0, 0, 300, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS,
+                         L"MS Shell Dlg");
 }
 
 void DrawHintText(HDC dc, HFONT font, const wchar_t* text)
@@ -23,7 +25,7 @@ void DrawHintText(HDC dc, HFONT font, const wchar_t* text)
     CSelectObject keep(dc, font);
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, RGB(83, 97, 103));
-    RECT rc = geometry::ToRect<RECT>(geometry::kMainHintText);
+    RECT rc = ScaleRect(geometry::kMainHintText);
     ::DrawTextW(dc, text, -1, &rc,
                 DT_VCENTER | DT_WORDBREAK | DT_NOCLIP | DT_EDITCONTROL | DT_END_ELLIPSIS);
 }
@@ -37,7 +39,7 @@ void CHintStrip::Create(HWND window)
 void CHintStrip::Show(const std::wstring& text)
 {
     m_strHint = text;
-    const RECT strip = geometry::ToRect<RECT>(geometry::kMainHintStrip);
+    const RECT strip = ScaleRect(geometry::kMainHintStrip);
     ::InvalidateRect(m_hWnd, &strip, FALSE);
 }
 

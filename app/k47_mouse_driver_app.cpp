@@ -14,6 +14,7 @@
 #include "emu/virtual_config.h"
 #include "framework/app_folder.h"
 #include "framework/gdiplus.h"
+#include "framework/screen_scale.h"
 #include "framework/sync.h"
 #include "pages/common/info_message_box.h"
 #include "platform/win32/wide_text.h"
@@ -160,6 +161,9 @@ BOOL CK47MouseDriverApp::InitInstance()
     ::InitCommonControlsEx(&icc);
 
     m_pGdiplus = std::make_unique<CGdiplusSession>();
+    // Every window, message and picture from here on is laid out at the
+    // screen's scale.
+    SetCurrentScale(SystemDpi());
 
     if (!ClaimInstance())
         return FALSE;

@@ -17,6 +17,7 @@
 #include "device/device_commands.h"
 #include "framework/key_route.h"
 #include "framework/msg.h"
+#include "framework/screen_scale.h"
 #include "geometry/layout.h"
 #include "pages/common/main_pages.h"
 #include "pages/common/page_hints.h"
@@ -29,14 +30,11 @@
 #include "resources/resource_ids.h"
 
 #include <cstring>
+#include <utility>
 
 namespace k47 {
 
 namespace {
-
-// The places of the window's controls, from the skin layout that draws them.
-using geometry::ToRect;
-constexpr RECT kPageRect = ToRect<RECT>(geometry::kMainPageArea);
 
 // The one hint rule's hit test for a control of the window.
 bool HintHolds(HWND control, HWND window, POINT pt)
@@ -85,6 +83,9 @@ BOOL CK47MouseDriverDlg::OnInitDialog()
     });
     // The application counts from the start, whether or not its page shows.
     m_statistics.Load(Need(ProcessSeams().registry));
+    // The scale of the screen the window is made on (per monitor where the
+    // system tells it).
+    SetCurrentScale(WindowDpi(m_hWnd));
     Layout();
     // The rest of the start-up follows in steps of its own, in the same
     // order, so that the window answers its messages in between.
@@ -98,7 +99,7 @@ void CK47MouseDriverDlg::StartupStep(WPARAM step)
         return;
     switch (step) {
     case kStepFirstPage:
-        m_pages.CreateFirstPage(m_hWnd, kPageRect, PageId::Buttons);
+        m_pages.CreateFirstPage(m_hWnd, ScaleRect(geometry::kMainPageArea), PageId::Buttons);
         PostMessage(kWmStartupStep, kStepFirstPageParts);
         return;
     case kStepFirstPageParts:
@@ -184,6 +185,72 @@ void CK47MouseDriverDlg::Layout()
     });
 }
 
+void CK47MouseDriverDlg::OnDpiChanged(int dpi, const RECT* suggested)
+{
+    if (dpi <= 0)
+        return;
+    m_nPendingDpi = dpi;
+    m_bPendingPlace = suggested != nullptr;
+    if (suggested)
+        m_rcPendingPlace = *suggested;
+    if (::IsWindowEnabled(m_hWnd))
+        ApplyPendingScale();
+}
+
+void CK47MouseDriverDlg::ApplyPendingScale()
+{
+    if (!m_nPendingDpi || m_bClosing || !::IsWindowEnabled(m_hWnd))
+        return;
+    const int before = CurrentScale().dpi;
+    SetCurrentScale(std::exchange(m_nPendingDpi, 0));
+    RECT place = GetWindowRect();
+    if (std::exchange(m_bPendingPlace, false))
+        place = m_rcPendingPlace;
+    if (CurrentScale().dpi != before)
+        Relayout();
+    // Where Windows suggests, at the layout's size at the scale.
+    ::SetWindowPos(m_hWnd, nullptr, place.left, place.top, ScalePx(geometry::kMainWindowSize.width),
+                   ScalePx(geometry::kMainWindowSize.height), SWP_NOZORDER | SWP_NOACTIVATE);
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void CK47MouseDriverDlg::Relayout()
+{
+    const PageRow* shownRow = m_pages.Shown();
+    const PageId shown = shownRow ? shownRow->id : PageId::Buttons;
+    const bool firstBuilt = m_pages.Created(shown) != nullptr;
+    bool restBuilt = false;
+    for (const PageRow& row : m_pages.Rows())
+        restBuilt = restBuilt || (row.id != shown && row.page && row.page->GetSafeHwnd());
+    CloseOutsideMenu();
+    m_language.Destroy();
+    m_pages.Clear();
+    m_backdrop.Destroy();
+
+    m_backdrop.Create(m_hWnd);
+    AddMainPages(m_pages, m_statistics);
+    const MainFaces faces = m_backdrop.Faces();
+    m_pages.CreateTabs(m_hWnd, faces);
+    m_profiles.Create(m_hWnd, faces);
+    m_profiles.Select(m_profiles.Selected());
+    m_transfer.CreateApplyButton(faces);
+    m_backdrop.ReleaseFaces();
+    m_hint.Create(m_hWnd);
+    m_language.Attach(m_hWnd);
+    // Before the start-up made the first page, it makes it at the new scale.
+    if (!firstBuilt)
+        return;
+    // The pages after the first are made as the start-up makes them, each
+    // given what it is given there.
+    m_pages.CreateFirstPage(m_hWnd, ScaleRect(geometry::kMainPageArea), PageId::Buttons);
+    while (m_pages.BuildNextPart(PageId::Buttons)) {
+    }
+    m_pages.Show(shown);
+    m_pages.RefreshPages();
+    if (restBuilt)
+        m_pages.BuildRest();
+}
+
 void CK47MouseDriverDlg::ShowPage(int page)
 {
     m_pages.Show(static_cast<PageId>(page));
@@ -241,6 +308,16 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
     }
     case WM_ERASEBKGND:
         return TRUE;
+    case WM_DPICHANGED:
+        OnDpiChanged(LOWORD(wp), reinterpret_cast<const RECT*>(lp));
+        return 0;
+    case WM_ENABLE:
+        if (wp && m_nPendingDpi)
+            PostMessage(kWmApplyScale);
+        return CDialog::WndProc(msg, wp, lp);
+    case kWmApplyScale:
+        ApplyPendingScale();
+        return 0;
     case WM_QUERYDRAGICON:
         return reinterpret_cast<LRESULT>(m_icon.Get());
     case WM_LBUTTONDOWN:

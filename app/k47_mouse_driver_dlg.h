@@ -60,6 +60,14 @@ private:
     void OnMouseLost() override;
 
     void Layout();
+    // The window at another screen's scale: taken at once, or once a modal
+    // state (a message, the key setting panel, a transfer) has ended.
+    static constexpr UINT kWmApplyScale = WM_APP + 2;
+    void OnDpiChanged(int dpi, const RECT* suggested);
+    void ApplyPendingScale();
+    // The backdrop, the tabs, the buttons and the pages made anew at the
+    // current scale; the shown page stays shown.
+    void Relayout();
     // The start-up after the layout, one step a posted message.
     static constexpr UINT kWmStartupStep = WM_APP + 1;
     enum StartupStepId : WPARAM {
@@ -106,6 +114,9 @@ private:
     CTransferRunner m_transfer;
     CDeferredEnd m_end;
     bool m_bClosing = false;
+    int m_nPendingDpi = 0;
+    bool m_bPendingPlace = false;
+    RECT m_rcPendingPlace{0, 0, 0, 0};
 };
 
 } // namespace k47

@@ -10,7 +10,6 @@
 namespace k47 {
 namespace {
 
-constexpr RECT kLanguagePictureRect = geometry::ToRect<RECT>(geometry::kMainLanguagePicture);
 // The menu opens this far above the language button's bottom.
 constexpr int kLanguageMenuRise = 287;
 
@@ -19,17 +18,19 @@ constexpr int kLanguageMenuRise = 287;
 void CLanguageMenu::Attach(HWND window)
 {
     m_hWnd = window;
-    if (HWND picture = ::GetDlgItem(m_hWnd, IDC_LANGUAGE_PICTURE))
-        ::MoveWindow(picture, kLanguagePictureRect.left, kLanguagePictureRect.top,
-                     kLanguagePictureRect.right - kLanguagePictureRect.left,
-                     kLanguagePictureRect.bottom - kLanguagePictureRect.top, TRUE);
+    if (HWND picture = ::GetDlgItem(m_hWnd, IDC_LANGUAGE_PICTURE)) {
+        const RECT place = ScaleRect(geometry::kMainLanguagePicture);
+        ::MoveWindow(picture, place.left, place.top, place.right - place.left,
+                     place.bottom - place.top, TRUE);
+    }
 }
 
 void CLanguageMenu::Open(const RECT& button)
 {
     CloseLanguageMenu();
-    const RECT at{button.left - 4, button.bottom - kLanguageMenuRise, button.left - 4 + 1,
-                  button.bottom - kLanguageMenuRise + 1};
+    const int left = button.left - ScalePx(4);
+    const int top = button.bottom - ScalePx(kLanguageMenuRise);
+    const RECT at{left, top, left + 1, top + 1};
     // The menu deletes itself when its window goes.
     auto* menu = new CMenuExA;
     menu->LoadBackground();

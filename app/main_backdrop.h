@@ -12,7 +12,8 @@ namespace k47 {
 
 class CMainBackdrop {
 public:
-    // Sizes window to the picture, centres it on the screen and makes the buttons.
+    // Sizes window to the layout at the current scale, centres it on the
+    // screen and makes the buttons.
     void Create(HWND window);
     void Paint(HDC dc) const;
     // The pictures the main window's region buttons cut their faces from,
@@ -20,6 +21,9 @@ public:
     MainFaces Faces() const { return MainFaces{m_bmpNormal, m_bmpDown, m_bmpOver}; }
     // Lets go of the hover and pressed pictures once every face is cut.
     void ReleaseFaces();
+    // Destroys the buttons and lets go of the pictures, before a Create at
+    // another scale.
+    void Destroy();
 
     bool IsClose(HWND from) const { return from && from == m_btnClose.GetSafeHwnd(); }
     bool IsMinimise(HWND from) const { return from && from == m_btnMinimise.GetSafeHwnd(); }

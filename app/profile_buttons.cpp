@@ -16,6 +16,7 @@ const geometry::Point* const kProfileCorners[CProfileButtons::kCount] = {
 void CProfileButtons::Create(HWND parent, const MainFaces& faces)
 {
     for (int i = 0; i < kCount; ++i) {
+        m_buttons[i].DestroyWindow();
         CreateMainRegionButton(m_buttons[i], kProfileCorners[i], 4, parent, faces);
         m_buttons[i].SetCheckMode(true);
     }

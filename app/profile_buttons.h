@@ -11,7 +11,7 @@ class CProfileButtons {
 public:
     static constexpr int kCount = 5;
 
-    // Each at its polygon of the layout, on parent.
+    // Each at its polygon of the layout, on parent; buttons made before go first.
     void Create(HWND parent, const MainFaces& faces);
     // Marks index's button and unmarks the others.
     void Select(int index);

@@ -25,7 +25,13 @@ void CTransferRunner::Create(HWND window, bool pointerSettings, const MainFaces&
     m_hWnd = window;
     if (pointerSettings)
         m_pMouseSettings = std::make_unique<WinMouseSettings>(window);
-    CreateMainRegionButton(m_btnApply, geometry::kMainApply, 4, window, faces);
+    CreateApplyButton(faces);
+}
+
+void CTransferRunner::CreateApplyButton(const MainFaces& faces)
+{
+    m_btnApply.DestroyWindow();
+    CreateMainRegionButton(m_btnApply, geometry::kMainApply, 4, m_hWnd, faces);
 }
 
 bool CTransferRunner::IsApplyButton(HWND from) const

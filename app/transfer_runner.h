@@ -29,6 +29,8 @@ public:
     // the desktop's pointer settings.
     void Create(HWND window, bool pointerSettings, const MainFaces& faces);
     const CIrrButton& ApplyButton() const { return m_btnApply; }
+    // The apply button made again from the faces (the window laid out anew).
+    void CreateApplyButton(const MainFaces& faces);
     bool IsApplyButton(HWND from) const;
 
     // A click on apply: nothing while the mouse settles after the last one.

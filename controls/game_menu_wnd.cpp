@@ -6,6 +6,7 @@
 #include "config/window_messages.h"
 #include "controls/menu_ex_library.h"
 #include "framework/msg.h"
+#include "framework/screen_scale.h"
 
 #include <algorithm>
 #include <string>
@@ -36,21 +37,22 @@ int CGameMenuWnd::Width() const
         ::GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &size);
         widest = std::max<int>(widest, size.cx);
     }
-    return std::max(kMinWidth, widest + kTextLeft + kArrowRoom + 2 * kMargin);
+    return std::max(ScalePx(kMinWidth),
+                    widest + ScalePx(kTextLeft) + ScalePx(kArrowRoom) + 2 * ScalePx(kMargin));
 }
 
 RECT CGameMenuWnd::RowRect(int row) const
 {
     const RECT rc = GetClientRect();
-    const int top = kMargin + row * m_look->rowHeight;
-    return RECT{kMargin, top, rc.right - kMargin, top + m_look->rowHeight};
+    const int top = ScalePx(kMargin) + row * m_look->rowHeight;
+    return RECT{ScalePx(kMargin), top, rc.right - ScalePx(kMargin), top + m_look->rowHeight};
 }
 
 bool CGameMenuWnd::Create(POINT at, HWND owner, bool activate)
 {
     if (m_rows.empty())
         return false;
-    const int h = static_cast<int>(m_rows.size()) * m_look->rowHeight + 2 * kMargin;
+    const int h = static_cast<int>(m_rows.size()) * m_look->rowHeight + 2 * ScalePx(kMargin);
     const RECT rc{at.x, at.y, at.x + Width(), at.y + h};
     if (!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, nullptr, L"", WS_POPUP | WS_CLIPSIBLINGS, rc,
                   owner, 0))
@@ -99,7 +101,7 @@ void CGameMenuWnd::OpenSubMenu(int row)
     const RECT wr = GetWindowRect();
     const RECT rr = RowRect(row);
     auto* sub = new CGameMenuWnd(m_look, m_look->items[m_rows[std::size_t(row)]].nItem, this);
-    if (!sub->Create(POINT{wr.right - 1, wr.top + rr.top - kMargin}, m_hWnd, false)) {
+    if (!sub->Create(POINT{wr.right - 1, wr.top + rr.top - ScalePx(kMargin)}, m_hWnd, false)) {
         delete sub;
         return;
     }
@@ -164,7 +166,7 @@ void CGameMenuWnd::OnPaint(HDC target)
                                 : state == MenuExRowState::Hover ? m_look->hoverText
                                                                  : m_look->normalText;
         ::SetTextColor(mem, colour);
-        RECT tr{r.left + kTextLeft, r.top, r.right - kArrowRoom, r.bottom};
+        RECT tr{r.left + ScalePx(kTextLeft), r.top, r.right - ScalePx(kArrowRoom), r.bottom};
         const std::wstring text = WideText(MenuExItemText(m_look->items[m_rows[i]]));
         ::DrawTextW(mem, text.c_str(), -1, &tr,
                     DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
@@ -190,7 +192,7 @@ LRESULT CGameMenuWnd::WndProc(UINT msg, WPARAM wp, LPARAM lp)
             m_bTracking = ::TrackMouseEvent(&tme) != FALSE;
         }
         const POINT pt = PointFromLParam(lp);
-        SetHover(MenuExRowAt(pt.y, kMargin, m_look->rowHeight, m_rows.size()));
+        SetHover(MenuExRowAt(pt.y, ScalePx(kMargin), m_look->rowHeight, m_rows.size()));
         return 0;
     }
     case WM_MOUSELEAVE:
@@ -203,13 +205,13 @@ LRESULT CGameMenuWnd::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         return 0;
     case WM_LBUTTONDOWN: {
         const POINT pt = PointFromLParam(lp);
-        m_nPressed = MenuExRowAt(pt.y, kMargin, m_look->rowHeight, m_rows.size());
+        m_nPressed = MenuExRowAt(pt.y, ScalePx(kMargin), m_look->rowHeight, m_rows.size());
         Invalidate(false);
         return 0;
     }
     case WM_LBUTTONUP: {
         const POINT pt = PointFromLParam(lp);
-        const int row = MenuExRowAt(pt.y, kMargin, m_look->rowHeight, m_rows.size());
+        const int row = MenuExRowAt(pt.y, ScalePx(kMargin), m_look->rowHeight, m_rows.size());
         const bool pick = row >= 0 && row == m_nPressed && !HasSubMenu(row);
         m_nPressed = -1;
         if (pick) {

@@ -9,6 +9,7 @@
 #include "framework/app_folder.h"
 #include "framework/gdiplus.h"
 #include "framework/msg.h"
+#include "framework/screen_scale.h"
 
 #include <vector>
 
@@ -76,7 +77,7 @@ private:
 };
 
 CListBoxEx::CListBoxEx()
-    : m_Font(::CreateFontW(14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+    : m_Font(::CreateFontW(ScalePx(14), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 32,
                            L"MS Shell Dlg")),
       m_brDisabled(::CreateSolidBrush(::GetSysColor(COLOR_INACTIVEBORDER)))
@@ -92,7 +93,7 @@ bool CListBoxEx::Create(DWORD style, const RECT& rect, HWND parent, UINT id)
 
 void CListBoxEx::PreSubclassWindow()
 {
-    m_nItemHeight = 20;
+    m_nItemHeight = ScalePx(20);
     m_crSelectedText = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
     m_crText = ::GetSysColor(COLOR_WINDOWTEXT);
     m_crSelectedFill = ::GetSysColor(COLOR_HIGHLIGHT);
@@ -157,6 +158,7 @@ int CListBoxEx::AddItem(int kind, const wchar_t* text, std::uint32_t value, bool
     const int index = AddString(text ? text : L"");
     if (index < 0)
         return -1;
+    FitItemHeight(index);
     SetItemData(index, PackListItemData(kind, value));
     SetCurSel(index);
     m_nLastSel = index;
@@ -171,6 +173,7 @@ int CListBoxEx::InsertItem(int index, int kind, const wchar_t* text, std::uint32
     const int at = InsertString(index, text ? text : L"");
     if (at < 0)
         return -1;
+    FitItemHeight(at);
     SetItemData(at, PackListItemData(kind, value));
     SetCurSel(at);
     m_nLastSel = at;
@@ -186,6 +189,7 @@ int CListBoxEx::ReplaceItem(int index, int kind, const wchar_t* text, std::uint3
     const int at = InsertString(index, text ? text : L"");
     if (at < 0)
         return -1;
+    FitItemHeight(at);
     SetItemData(at, PackListItemData(kind, value));
     SetCurSel(at);
     m_nLastSel = at;
@@ -297,6 +301,19 @@ void CListBoxEx::OnMouseMove(POINT pt)
     m_nHoverItem = item;
 }
 
+void CListBoxEx::FitItemHeight(int index)
+{
+    const int system = SystemDpi();
+    const int scale = CurrentScale().dpi;
+    if (system == scale || system <= 0)
+        return;
+    const LRESULT height = SendMessage(LB_GETITEMHEIGHT, static_cast<WPARAM>(index), 0);
+    if (height <= 0 || height == LB_ERR)
+        return;
+    const int fitted = ::MulDiv(static_cast<int>(height), scale, system);
+    SendMessage(LB_SETITEMHEIGHT, static_cast<WPARAM>(index), MAKELPARAM(fitted, 0));
+}
+
 void CListBoxEx::MeasureItem(MEASUREITEMSTRUCT& mis)
 {
     mis.itemHeight = static_cast<UINT>(m_nItemHeight);
@@ -343,9 +360,11 @@ void CListBoxEx::DrawItem(const DRAWITEMSTRUCT& dis)
     const int index = static_cast<int>(dis.itemID);
     const int kind = ListItemKind(static_cast<std::uint32_t>(dis.itemData));
     if (m_bIcons && kind >= kListUpMarker && kind <= kListDelayMarker)
-        DrawMarker(dc, kind, selected, r.left + 5, r.top + 1);
+        DrawMarker(dc, kind, selected, r.left + ScalePx(5), r.top + ScalePx(1));
     RECT tr = r;
-    tr.left += ListTextIndent(kind, m_bIcons != FALSE, m_nIconWidth);
+    // The indent is the layout's, beside the marker's picture at the scale.
+    const DisplayScale scale = CurrentScale();
+    tr.left += scale.Px(ListTextIndent(kind, m_bIcons != FALSE, scale.Unscaled(m_nIconWidth)));
     const std::wstring label = GetText(index);
     CSelectObject font(dc, m_Font);
     const int oldMode = ::SetBkMode(dc, TRANSPARENT);

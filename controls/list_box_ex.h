@@ -65,6 +65,10 @@ private:
     class CRenameEdit;
     friend class CRenameEdit;
 
+    // An entry's height, which the system gives at its own scale, at the
+    // scale the program draws at when the two differ (the window moved to a
+    // screen of another scale).
+    void FitItemHeight(int index);
     HWND NotifyWindow() const;
     void NotifyClick();
     void OnMouseMove(POINT pt);

@@ -3,6 +3,7 @@
 
 #include "controls/layer_canvas.h"
 #include "controls/model/popup_menu_layout.h"
+#include "framework/screen_scale.h"
 
 namespace k47 {
 namespace {
@@ -20,6 +21,12 @@ std::vector<PopupItemBox> Boxes(const std::vector<MenuExEntry>& items)
         boxes.push_back(PopupItemBox{
             e.bSeparator != 0, Rect{e.rcItem.left, e.rcItem.top, e.rcItem.right, e.rcItem.bottom}});
     return boxes;
+}
+
+// An item's place (kept in the layout's pixels for the rules) at the scale.
+RECT Scaled(const RECT& r)
+{
+    return ScaleRect(Rect{r.left, r.top, r.right, r.bottom});
 }
 
 void Fill(HDC dc, const RECT& r, COLORREF c)
@@ -60,7 +67,7 @@ void CMenuEx::Layout()
         m_Items[i].rcItem =
             RECT{boxes[i].rect.left, boxes[i].rect.top, boxes[i].rect.right, boxes[i].rect.bottom};
     if (m_hWnd)
-        ::SetWindowPos(m_hWnd, nullptr, 0, 0, kPopupMenuWidth, height,
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, ScalePx(kPopupMenuWidth), ScalePx(height),
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -71,14 +78,16 @@ void CMenuEx::DrawItems(HDC dc, const RECT&)
     ::SetTextColor(dc, kText);
     for (std::size_t i = 0; i < m_Items.size(); ++i) {
         const MenuExEntry& e = m_Items[i];
+        const RECT item = Scaled(e.rcItem);
         if (e.bSeparator) {
-            Fill(dc, e.rcItem, kSeparator);
+            Fill(dc, item, kSeparator);
             continue;
         }
-        RECT tr{e.rcItem.left + 30, e.rcItem.top, e.rcItem.left + 112, e.rcItem.bottom};
+        RECT tr =
+            Scaled(RECT{e.rcItem.left + 30, e.rcItem.top, e.rcItem.left + 112, e.rcItem.bottom});
         const UINT format = DT_SINGLELINE | DT_VCENTER | DT_WORD_ELLIPSIS | DT_NOPREFIX;
         if (static_cast<int>(i) == m_nHover) {
-            Fill(dc, e.rcItem, kHoverFill);
+            Fill(dc, item, kHoverFill);
             ::SetTextColor(dc, kHoverText);
             ::DrawTextW(dc, e.strText.c_str(), -1, &tr, format);
             ::SetTextColor(dc, kText);
@@ -93,15 +102,16 @@ void CMenuEx::DrawImages(HDC dc, const RECT&)
     for (const MenuExEntry& e : m_Items) {
         if (e.bSeparator || !e.pImage)
             continue;
-        const int x = e.rcItem.left + (25 - e.nImageWidth) / 2;
-        const int y = e.rcItem.top + (e.rcItem.bottom - e.rcItem.top - e.nImageHeight) / 2;
+        const RECT item = Scaled(e.rcItem);
+        const int x = item.left + (ScalePx(25) - e.nImageWidth) / 2;
+        const int y = item.top + (item.bottom - item.top - e.nImageHeight) / 2;
         BlendPixelsOnDc(dc, PremultipliedPixels(e.pImage), e.nImageWidth, e.nImageHeight, x, y);
     }
 }
 
 bool CMenuEx::TrackHover(POINT pt)
 {
-    const HoverChange h = TrackHoverIndex(Boxes(m_Items), m_nHover, Point{pt.x, pt.y});
+    const HoverChange h = TrackHoverIndex(Boxes(m_Items), m_nHover, UnscalePoint(pt));
     m_nHover = h.hover;
     return h.changed;
 }
@@ -113,7 +123,7 @@ bool CMenuEx::OnPress(POINT)
 
 bool CMenuEx::OnRelease(POINT pt)
 {
-    switch (ReleaseOutcome(Boxes(m_Items), m_nHover, Point{pt.x, pt.y})) {
+    switch (ReleaseOutcome(Boxes(m_Items), m_nHover, UnscalePoint(pt))) {
     case ReleaseAction::None:
         return false;
     case ReleaseAction::ClearHover:

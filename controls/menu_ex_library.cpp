@@ -4,6 +4,7 @@
 #include "config/window_messages.h"
 #include "controls/game_menu_wnd.h"
 #include "controls/load_picture_file.h"
+#include "framework/screen_scale.h"
 
 namespace k47 {
 namespace {
@@ -40,7 +41,8 @@ int CreateMenuEx(HWND owner, int rowHeight, const POINT* position, std::uint32_t
         return 0;
     auto look = std::make_shared<GameMenuLook>();
     look->owner = owner;
-    look->rowHeight = rowHeight;
+    // The caller gives the row in the layout's pixels.
+    look->rowHeight = ScalePx(rowHeight);
     look->normalText = normalText;
     look->hoverText = hoverText;
     look->pressedText = pressedText;

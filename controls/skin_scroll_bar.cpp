@@ -2,6 +2,7 @@
 #include "controls/skin_scroll_bar.h"
 
 #include "framework/msg.h"
+#include "framework/screen_scale.h"
 
 #include <algorithm>
 
@@ -98,12 +99,14 @@ void CSkinScrollBar::DrawPart(HDC dc, int part, int state)
     };
     if (part == kScrollLineUp || part == kScrollLineDown) {
         copy(0, len, 0, c);
-    } else if (part == kScrollThumb && len > 2 * kCap && c > 2 * kCap) {
-        copy(0, kCap, 0, kCap);
-        const int middle = c - 2 * kCap;
-        for (int at = kCap; at < len - kCap; at += middle)
-            copy(at, std::min(middle, len - kCap - at), kCap, std::min(middle, len - kCap - at));
-        copy(len - kCap, kCap, c - kCap, kCap);
+    } else if (const int cap = ScalePx(kCap);
+               part == kScrollThumb && len > 2 * cap && c > 2 * cap) {
+        // The thumb's ends are the picture's, drawn at the scale.
+        copy(0, cap, 0, cap);
+        const int middle = c - 2 * cap;
+        for (int at = cap; at < len - cap; at += middle)
+            copy(at, std::min(middle, len - cap - at), cap, std::min(middle, len - cap - at));
+        copy(len - cap, cap, c - cap, cap);
     } else if (part == kScrollThumb) {
         copy(0, len, 0, c);
     } else {

@@ -5,6 +5,7 @@
 #include "controls/layer_canvas.h"
 #include "controls/model/layer_pixels.h"
 #include "framework/msg.h"
+#include "framework/screen_scale.h"
 
 namespace k47 {
 namespace {
@@ -16,7 +17,7 @@ constexpr std::uint32_t kFrameBlue = 0xFF0093D1u; // RGB(0,147,209)
 } // namespace
 
 CWndPopup::CWndPopup()
-    : m_Font(::CreateFontW(12, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, GB2312_CHARSET,
+    : m_Font(::CreateFontW(ScalePx(12), 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, GB2312_CHARSET,
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, 32,
                            L"Arial"))
 {
@@ -54,7 +55,8 @@ void CWndPopup::Render()
     const bool picture = m_pBackground && !m_backPixels.empty();
     if (picture) {
         a.Fill(0);
-        NineSlicePixels(m_backPixels.data(), m_nBackWidth, m_nBackHeight, a.Bits(), w, h, kBorder);
+        NineSlicePixels(m_backPixels.data(), m_nBackWidth, m_nBackHeight, a.Bits(), w, h,
+                        ScalePx(kBorder));
     } else {
         a.Fill(kFrameBlue);
         for (int y = 1; y < h - 1; ++y)

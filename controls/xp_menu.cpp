@@ -98,8 +98,8 @@ UINT CXPMenu::TrackPopupMenu(UINT flags, int x, int y, HWND owner)
 
 void CXPMenu::MeasureItem(MEASUREITEMSTRUCT& mis)
 {
-    mis.itemWidth = kItemWidth;
-    mis.itemHeight = kItemHeight;
+    mis.itemWidth = static_cast<UINT>(ScalePx(kItemWidth));
+    mis.itemHeight = static_cast<UINT>(ScalePx(kItemHeight));
 }
 
 void CXPMenu::DrawItem(const DRAWITEMSTRUCT& dis)
@@ -121,17 +121,17 @@ void CXPMenu::DrawItem(const DRAWITEMSTRUCT& dis)
         DrawIcon16(dc, data->nSelectedIcon, r.left, r.top);
         text = kSelectedText;
     } else {
-        Fill(dc, RECT{r.left, r.top, r.left + 25, r.bottom}, kFace);
-        Fill(dc, RECT{r.left + 25, r.top, r.right, r.bottom}, kFace);
+        Fill(dc, RECT{r.left, r.top, r.left + ScalePx(25), r.bottom}, kFace);
+        Fill(dc, RECT{r.left + ScalePx(25), r.top, r.right, r.bottom}, kFace);
         DrawIcon16(dc, data->nNormalIcon, r.left, r.top);
     }
-    CFont font(::CreateFontW(14, 0, 0, 0, 500, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+    CFont font(::CreateFontW(ScalePx(14), 0, 0, 0, 500, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                              DEFAULT_PITCH, L"Arial"));
     CSelectObject sel(dc, font);
     const COLORREF oldText = ::SetTextColor(dc, text);
     RECT tr = r;
-    tr.left += 8;
+    tr.left += ScalePx(8);
     ::DrawTextW(dc, data->strText.c_str(), -1, &tr,
                 DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
     ::SetTextColor(dc, oldText);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "framework/gdi.h"
 
+#include "framework/screen_scale.h"
+
 namespace k47 {
 
 SIZE BitmapSize(HBITMAP bitmap)
@@ -13,8 +15,9 @@ SIZE BitmapSize(HBITMAP bitmap)
 
 HFONT CreateSkinFont(int height, int weight, const wchar_t* face)
 {
-    return ::CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, 1, OUT_DEFAULT_PRECIS,
-                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, face);
+    // Heights are the layout's, at the scale the program draws at.
+    return ::CreateFontW(ScalePx(height), 0, 0, 0, weight, FALSE, FALSE, FALSE, 1,
+                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, face);
 }
 
 HBITMAP CreateTopDownDib(HDC dc, int width, int height, void** bits)

@@ -31,5 +31,28 @@ inline POINT ScalePoint(const Point& p)
     const Point s = CurrentScale().Of(p);
     return POINT{s.x, s.y};
 }
+// A font size in points for a DC, whose points follow the DC's own dots per
+// inch: the size that gives the layout's pixels at the current scale.
+inline float ScalePoints(HDC dc, float points)
+{
+    const int dcDpi = dc ? ::GetDeviceCaps(dc, LOGPIXELSY) : 0;
+    return dcDpi > 0 ? points * static_cast<float>(CurrentScale().dpi) / static_cast<float>(dcDpi)
+                     : points;
+}
+
+// A rectangle of the layout that becomes the window's at the current scale
+// where it is used as a RECT.
+struct LayoutPlace {
+    Rect rect;
+    operator RECT() const { return ScaleRect(rect); }
+};
+
+// A point measured in a window at the current scale, back in the layout's
+// pixels, for the portable hit tests.
+inline Point UnscalePoint(POINT p)
+{
+    const DisplayScale scale = CurrentScale();
+    return Point{scale.Unscaled(p.x), scale.Unscaled(p.y)};
+}
 
 } // namespace k47

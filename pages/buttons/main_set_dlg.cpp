@@ -10,6 +10,7 @@
 #include "controls/model/number_text.h"
 #include "framework/app_folder.h"
 #include "framework/msg.h"
+#include "framework/screen_scale.h"
 #include "framework/shared_bitmap.h"
 #include "pages/key_panel/setting_dlg.h"
 #include "pages/model/button_assignment.h"
@@ -27,9 +28,10 @@ constexpr UINT kHoverPeriod = 200;
 // The sliders map clicks onto their track short of the thumb's width.
 constexpr int kSliderMapInset = 7;
 
+// A place of the layout at the scale the page is laid out at.
 RECT ToRECT(const Rect& r)
 {
-    return RECT{r.left, r.top, r.right, r.bottom};
+    return ScaleRect(r);
 }
 
 void Redraw(HWND window)
@@ -78,7 +80,8 @@ void CMainSetDlg::AddSlider(CPngHSliderBar& slider, unsigned id, const RECT& rec
 {
     slider.Create(SkinsPath(L"Slider.png").c_str(), m_hWnd, id, rect);
     slider.SetRange(min, max);
-    slider.SetMapRect(RECT{rect.left, rect.top, rect.right - kSliderMapInset, rect.bottom});
+    slider.SetMapRect(
+        RECT{rect.left, rect.top, rect.right - ScalePx(kSliderMapInset), rect.bottom});
 }
 
 void CMainSetDlg::BuildChoices()
@@ -103,7 +106,7 @@ void CMainSetDlg::BuildTabs()
         const std::array<Point, 4> corners = TabCorners(i);
         POINT points[4];
         for (std::size_t k = 0; k < 4; ++k)
-            points[k] = POINT{corners[k].x, corners[k].y};
+            points[k] = ScalePoint(corners[k]);
         CIrrButton& tab = Tab(i);
         tab.LoadBitmaps(IDB_MAIN_SET_PLAIN, IDB_MAIN_SET_TICKED, IDB_MAIN_SET_HOVER,
                         IDB_MAIN_SET_PLAIN);
@@ -140,11 +143,15 @@ void CMainSetDlg::BuildPointerControls()
     // under each of them.
     const SharedBitmap ticked = LoadSharedBitmap(IDB_MAIN_SET_TICKED);
     const CGdipBitmap back = CGdipBitmap::FromHBITMAP(ticked ? HBITMAP(*ticked) : nullptr);
-    for (auto [slider, rect] : {std::pair{&m_sliderSpeed, kPointerSpeedSlider},
-                                std::pair{&m_sliderLiftOff, kLiftOffSlider}})
-        slider->SetBackground(back.CloneArea(rect.left, rect.top, rect.Width(), rect.Height()));
-    m_editWheelLines.SetBackground(back, kWheelLinesBox.left, kWheelLinesBox.top,
-                                   kWheelLinesBox.Width(), kWheelLinesBox.Height());
+    for (auto [slider, place] : {std::pair{&m_sliderSpeed, kPointerSpeedSlider},
+                                 std::pair{&m_sliderLiftOff, kLiftOffSlider}}) {
+        const RECT rect = ToRECT(place);
+        slider->SetBackground(
+            back.CloneArea(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
+    }
+    const RECT box = ToRECT(kWheelLinesBox);
+    m_editWheelLines.SetBackground(back, box.left, box.top, box.right - box.left,
+                                   box.bottom - box.top);
     WheelLinesToBox();
 }
 
@@ -378,9 +385,12 @@ void CMainSetDlg::TrackHover(POINT cursor, bool parentInFront)
     if (!parentInFront)
         return;
     for (int i = 0; i < 7; ++i) {
+        // The band is the layout's: the tab and the pointer at 100 %.
         const RECT rc = Tab(i).GetWindowRect();
-        const bool over = buttons_page::InMarkerBand(Rect{rc.left, rc.top, rc.right, rc.bottom},
-                                                     Point{cursor.x, cursor.y});
+        const Point topLeft = UnscalePoint(POINT{rc.left, rc.top});
+        const Point bottomRight = UnscalePoint(POINT{rc.right, rc.bottom});
+        const bool over = buttons_page::InMarkerBand(
+            Rect{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, UnscalePoint(cursor));
         ShowMark(m_btnMarker[static_cast<std::size_t>(i)], over);
     }
 }
@@ -396,7 +406,7 @@ LRESULT CMainSetDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         }
         return CSkinPage::WndProc(msg, wp, lp);
     case WM_MOUSEMOVE:
-        ShowHintsAt(buttons_page::HintTargets(), PointFromLParam(lp));
+        ShowLayoutHintsAt(buttons_page::HintTargets(), PointFromLParam(lp));
         return CSkinPage::WndProc(msg, wp, lp);
     case WM_LBUTTONDOWN:
         CloseOutsideMenu();

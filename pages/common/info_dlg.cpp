@@ -3,6 +3,7 @@
 
 #include "framework/centre_window.h"
 #include "framework/resource_picture.h"
+#include "framework/screen_scale.h"
 #include "platform/win32/wide_text.h"
 
 #include "config/chinese_ui.h"
@@ -11,11 +12,6 @@
 #include "resources/resource_ids.h"
 
 namespace k47 {
-namespace {
-
-using geometry::ToRect;
-
-} // namespace
 
 CInfoDlg::CInfoDlg() : CDialog(IDD_INFO_DLG) {}
 
@@ -31,10 +27,12 @@ BOOL CInfoDlg::OnInitDialog()
     m_bmpHover.Attach(LoadResourceBitmap(question ? IDB_INFO_QUESTION_OVER : IDB_INFO_OVER));
     m_bmpPressed.Attach(LoadResourceBitmap(question ? IDB_INFO_QUESTION_DOWN : IDB_INFO_DOWN));
 
-    const SIZE size = BitmapSize(m_bmpNormal);
+    // The message is the layout's size at the scale, as its picture of the scale is.
+    const geometry::Size place = question ? geometry::kInfoQuestionSize : geometry::kInfoSize;
+    const SIZE size{ScalePx(place.width), ScalePx(place.height)};
     CentreOnScreen(m_hWnd, size.cx, size.cy);
 
-    const RECT close = ToRect<RECT>(question ? geometry::kQuestionClose : geometry::kInfoClose);
+    const RECT close = ScaleRect(question ? geometry::kQuestionClose : geometry::kInfoClose);
     m_btnClose.Create(m_hWnd, close);
     m_btnClose.SetPageBitmaps(m_bmpNormal, m_bmpHover, m_bmpPressed, m_bmpNormal, close.left,
                               close.top, close.right, close.bottom);
@@ -43,10 +41,10 @@ BOOL CInfoDlg::OnInitDialog()
     const Text ok = OkCaption(chinese);
     const Text cancel = CancelCaption(chinese);
     if (question) {
-        SetupButton(m_btnOK, ToRect<RECT>(geometry::kQuestionOk), WideCStr(ok));
-        SetupButton(m_btnCancel, ToRect<RECT>(geometry::kQuestionCancel), WideCStr(cancel));
+        SetupButton(m_btnOK, ScaleRect(geometry::kQuestionOk), WideCStr(ok));
+        SetupButton(m_btnCancel, ScaleRect(geometry::kQuestionCancel), WideCStr(cancel));
     } else {
-        SetupButton(m_btnOK, ToRect<RECT>(geometry::kInfoOk), WideCStr(ok));
+        SetupButton(m_btnOK, ScaleRect(geometry::kInfoOk), WideCStr(ok));
     }
 
     const Text label = CountdownStartLabel(chinese);
@@ -56,7 +54,7 @@ BOOL CInfoDlg::OnInitDialog()
         // The self-closing message sits at the bottom right instead.
         const int cx = ::GetSystemMetrics(SM_CXFULLSCREEN);
         const int cy = ::GetSystemMetrics(SM_CYFULLSCREEN);
-        ::SetWindowPos(m_hWnd, nullptr, cx - size.cx - 10, cy - size.cy, 0, 0,
+        ::SetWindowPos(m_hWnd, nullptr, cx - size.cx - ScalePx(10), cy - size.cy, 0, 0,
                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         m_btnOK.SetCaption(WideCStr(label));
     }
@@ -120,11 +118,11 @@ void CInfoDlg::OnPaint()
     CSelectObject sel(dc, font);
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, kTextColour);
-    RECT text = ToRect<RECT>(geometry::kInfoMessage);
+    RECT text = ScaleRect(geometry::kInfoMessage);
     ::DrawTextW(dc, m_strMessage.c_str(), static_cast<int>(m_strMessage.size()), &text,
                 DT_VCENTER | DT_WORDBREAK | DT_NOCLIP | DT_END_ELLIPSIS);
     const wchar_t* title = g_ChineseUI ? L"提示" : L"Tips";
-    RECT titleRect = ToRect<RECT>(geometry::kInfoTitle);
+    RECT titleRect = ScaleRect(geometry::kInfoTitle);
     ::DrawTextW(dc, title, -1, &titleRect,
                 DT_VCENTER | DT_WORDBREAK | DT_SINGLELINE | DT_NOCLIP | DT_END_ELLIPSIS);
 }

@@ -3,6 +3,7 @@
 
 #include "controls/irr_button.h"
 #include "framework/gdi.h"
+#include "framework/screen_scale.h"
 #include "geometry/layout.h"
 
 #include <vector>
@@ -16,7 +17,7 @@ bool CreateMainRegionButton(CIrrButton& button, const Point* corners, int count,
         return false;
     std::vector<POINT> points;
     for (int i = 0; i < count; ++i)
-        points.push_back(POINT{corners[i].x, corners[i].y});
+        points.push_back(ScalePoint(corners[i]));
     CRgn region(::CreatePolygonRgn(points.data(), count, WINDING));
     if (!button.CreateShaped(region, parent))
         return false;

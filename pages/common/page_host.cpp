@@ -219,6 +219,13 @@ void CPageHost::DestroyPages()
     }
 }
 
+void CPageHost::Clear()
+{
+    DestroyPages();
+    m_rows.clear();
+    m_buildOrder.clear();
+}
+
 CSkinPage* CPageHost::Created(PageId id) const
 {
     CSkinPage* page = Page(id);

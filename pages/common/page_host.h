@@ -82,6 +82,9 @@ public:
     void RouteHookInput(WPARAM wp, LPARAM lp);
     // Destroys the pages in row order; the tabs stay until the host goes.
     void DestroyPages();
+    // Destroys the pages and the tabs and forgets every row, for a table
+    // made anew (the window laid out at another scale).
+    void Clear();
 
     // The page of id, created or not yet.
     CSkinPage* Page(PageId id) const;

@@ -7,6 +7,7 @@
 #include "framework/app_folder.h"
 #include "framework/centre_window.h"
 #include "framework/gdi.h"
+#include "framework/screen_scale.h"
 #include "geometry/layout.h"
 #include "resources/resource_ids.h"
 
@@ -28,10 +29,10 @@ BOOL CProgressDlg::OnInitDialog()
     m_imgBackground = CGdipBitmap::FromFile(SkinsPath(L"ProgressBar\\Progress_Normal.png").c_str());
     m_imgFill = CGdipBitmap::FromFile(SkinsPath(L"ProgressBar\\Progress_Over.png").c_str());
 
-    CentreOnScreen(m_hWnd, static_cast<int>(m_imgBackground.Width()),
-                   static_cast<int>(m_imgBackground.Height()));
+    CentreOnScreen(m_hWnd, ScalePx(geometry::kProgressSize.width),
+                   ScalePx(geometry::kProgressSize.height));
 
-    const RECT bar = geometry::ToRect<RECT>(geometry::kProgressBar);
+    const RECT bar = ScaleRect(geometry::kProgressBar);
     m_Progress.Create(bar, m_hWnd);
     m_Progress.SetImages(bar.left, bar.top, bar.right - bar.left, bar.bottom - bar.top,
                          &m_imgBackground, &m_imgFill);
@@ -104,7 +105,10 @@ void CProgressDlg::OnPaint()
         g.DrawImage(m_imgBackground, 0, 0, w, h, 0, 0, w, h);
         const wchar_t* text =
             g_ChineseUI ? L"更新进行中，请稍候..." : L"Updating is in progress, please wait\u2026";
-        g.DrawString(text, 8.0f, 0xFF808080u, 35.0f, 20.0f, 310.0f, 40.0f);
+        const RECT at = ScaleRect(Rect{35, 20, 35 + 310, 20 + 40});
+        g.DrawString(text, ScalePoints(off, 8.0f), 0xFF808080u, static_cast<float>(at.left),
+                     static_cast<float>(at.top), static_cast<float>(at.right - at.left),
+                     static_cast<float>(at.bottom - at.top));
     }
 }
 

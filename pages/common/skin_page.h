@@ -4,6 +4,7 @@
 // page host drives.
 
 #include "config/services.h"
+#include "framework/screen_scale.h"
 #include "pages/common/page_hints.h"
 #include "pages/common/skin_dialog.h"
 
@@ -34,6 +35,15 @@ public:
     void ShowHintsAt(const Targets& targets, POINT pt, int grow = kHintGrow) const
     {
         AskHints(::GetParent(m_hWnd), targets, pt, grow);
+    }
+
+    // The same for targets in the layout's pixels: pt is taken back from
+    // the scale the page is laid out at.
+    template <typename Targets>
+    void ShowLayoutHintsAt(const Targets& targets, POINT pt, int grow = kHintGrow) const
+    {
+        const Point at = UnscalePoint(pt);
+        AskHints(::GetParent(m_hWnd), targets, POINT{at.x, at.y}, grow);
     }
 
     // The page has just been shown.

@@ -3,6 +3,7 @@
 
 #include "config/chinese_ui.h"
 #include "framework/msg.h"
+#include "framework/screen_scale.h"
 #include "geometry/layout.h"
 #include "pages/key_panel/path_chooser.h"
 #include "platform/win32/wide_text.h"
@@ -11,24 +12,23 @@
 namespace k47 {
 namespace {
 
+// A row's places in the layout's pixels.
 struct RowRects {
-    RECT choice;
-    RECT path;
-    RECT browse;
-    RECT label;
+    Rect choice;
+    Rect path;
+    Rect browse;
+    Rect label;
 };
 
-using geometry::ToRect;
-
 constexpr RowRects kRowRects[kAdvancedRowCount] = {
-    {ToRect<RECT>(geometry::kAdvancedChoice0), ToRect<RECT>(geometry::kAdvancedPath0),
-     ToRect<RECT>(geometry::kAdvancedBrowse0), ToRect<RECT>(geometry::kAdvancedLabel0)},
-    {ToRect<RECT>(geometry::kAdvancedChoice1), ToRect<RECT>(geometry::kAdvancedPath1),
-     ToRect<RECT>(geometry::kAdvancedBrowse1), ToRect<RECT>(geometry::kAdvancedLabel1)},
-    {ToRect<RECT>(geometry::kAdvancedChoice2), ToRect<RECT>(geometry::kAdvancedPath2),
-     ToRect<RECT>(geometry::kAdvancedBrowse2), ToRect<RECT>(geometry::kAdvancedLabel2)},
-    {ToRect<RECT>(geometry::kAdvancedChoice3), ToRect<RECT>(geometry::kAdvancedPath3),
-     ToRect<RECT>(geometry::kAdvancedBrowse3), ToRect<RECT>(geometry::kAdvancedLabel3)},
+    {geometry::kAdvancedChoice0, geometry::kAdvancedPath0, geometry::kAdvancedBrowse0,
+     geometry::kAdvancedLabel0},
+    {geometry::kAdvancedChoice1, geometry::kAdvancedPath1, geometry::kAdvancedBrowse1,
+     geometry::kAdvancedLabel1},
+    {geometry::kAdvancedChoice2, geometry::kAdvancedPath2, geometry::kAdvancedBrowse2,
+     geometry::kAdvancedLabel2},
+    {geometry::kAdvancedChoice3, geometry::kAdvancedPath3, geometry::kAdvancedBrowse3,
+     geometry::kAdvancedLabel3},
 };
 
 constexpr COLORREF kLabelColour = RGB(88, 95, 105);
@@ -53,16 +53,16 @@ BOOL CDlgAdvance::OnInitDialog()
     };
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         Row& row = m_rows[i];
-        make(row.choice, kRowRects[i].choice);
+        make(row.choice, ScaleRect(kRowRects[i].choice));
         row.choice.SetCheckMode(true);
         row.choice.SetSelfToggle(false);
         row.choice.SetValue(static_cast<int>(AdvancedRowWord(i, m_nButton)));
-        make(row.path, kRowRects[i].path);
+        make(row.path, ScaleRect(kRowRects[i].path));
         row.path.SetCheckMode(true);
         row.path.SetSelfToggle(false);
         // A double click on the field chooses as Browse does.
         row.path.SetPairNotify(true);
-        make(row.browse, kRowRects[i].browse);
+        make(row.browse, ScaleRect(kRowRects[i].browse));
         row.browse.SetCaption(WideCStr(browse));
     }
     return TRUE;
@@ -132,7 +132,7 @@ void CDlgAdvance::PaintContent(HDC dc)
     ::SetTextColor(dc, kLabelColour);
     for (std::size_t i = 0; i < kAdvancedRowCount; ++i) {
         const Text label = AdvancedRowLabel(i, chinese);
-        RECT rc = kRowRects[i].label;
+        RECT rc = ScaleRect(kRowRects[i].label);
         ::DrawTextW(dc, WideCStr(label), static_cast<int>(label.size()), &rc,
                     DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     }

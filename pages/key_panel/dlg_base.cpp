@@ -2,6 +2,7 @@
 #include "pages/key_panel/dlg_base.h"
 
 #include "config/chinese_ui.h"
+#include "framework/screen_scale.h"
 #include "pages/key_panel/panel_list.h"
 #include "pages/model/basic_functions.h"
 #include "platform/win32/wide_text.h"
@@ -18,7 +19,7 @@ CDlgBase::CDlgBase()
 BOOL CDlgBase::OnInitDialog()
 {
     CSkinDialog::OnInitDialog();
-    const RECT rc{0, 0, 372, 171};
+    const RECT rc = ScaleRect(Rect{0, 0, 372, 171});
     m_bmpScroll = LoadSharedBitmap(IDB_SCROLL_SKIN);
     if (!CreatePanelList(m_List, m_hWnd, rc, kListId, 18,
                          m_bmpScroll ? m_bmpScroll->Get() : nullptr))

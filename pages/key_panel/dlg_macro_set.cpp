@@ -3,6 +3,7 @@
 
 #include "config/chinese_ui.h"
 #include "config/seams.h"
+#include "framework/screen_scale.h"
 #include "geometry/layout.h"
 #include "pages/key_panel/panel_list.h"
 #include "platform/win32/wide_text.h"
@@ -11,8 +12,14 @@
 namespace k47 {
 namespace {
 
-constexpr RECT kGameListRect = geometry::ToRect<RECT>(geometry::kMacroSetGameList);
-constexpr RECT kMacroListRect = geometry::ToRect<RECT>(geometry::kMacroSetMacroList);
+RECT kGameListRect()
+{
+    return ScaleRect(geometry::kMacroSetGameList);
+}
+RECT kMacroListRect()
+{
+    return ScaleRect(geometry::kMacroSetMacroList);
+}
 
 // Each entry added is selected, so the last one ends selected.
 void AddEntries(CListBoxEx& list, const std::vector<MacroPageEntry>& entries)
@@ -33,8 +40,8 @@ BOOL CDlgMacroSet::OnInitDialog()
 {
     CSkinDialog::OnInitDialog();
     m_bmpScroll = LoadSharedBitmap(IDB_SCROLL_SKIN);
-    if (!CreateList(m_GameList, kGameListRect, kGameListId) ||
-        !CreateList(m_MacroList, kMacroListRect, kMacroListId))
+    if (!CreateList(m_GameList, kGameListRect(), kGameListId) ||
+        !CreateList(m_MacroList, kMacroListRect(), kMacroListId))
         return TRUE;
     AddEntries(m_GameList, GameListEntries(g_ChineseUI != 0));
     m_nGame = m_GameList.GetCurSel();

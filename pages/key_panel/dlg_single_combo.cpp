@@ -3,6 +3,7 @@
 
 #include "config/key_names.h"
 #include "framework/msg.h"
+#include "framework/screen_scale.h"
 #include "geometry/layout.h"
 #include "platform/win32/wide_text.h"
 #include "resources/resource_ids.h"
@@ -10,14 +11,17 @@
 namespace k47 {
 namespace {
 
-using geometry::ToRect;
-
-constexpr RECT kBoxRects[kModifierBoxCount] = {
-    ToRect<RECT>(geometry::kComboCtrl), ToRect<RECT>(geometry::kComboAlt),
-    ToRect<RECT>(geometry::kComboShift), ToRect<RECT>(geometry::kComboWin)};
-constexpr RECT kKeyNameRect = ToRect<RECT>(geometry::kComboKeyName);
+constexpr Rect kBoxRects[kModifierBoxCount] = {geometry::kComboCtrl, geometry::kComboAlt,
+                                               geometry::kComboShift, geometry::kComboWin};
+RECT kKeyNameRect()
+{
+    return ScaleRect(geometry::kComboKeyName);
+}
 // Erased and redrawn when the captured key changes.
-constexpr RECT kKeyFieldRect = ToRect<RECT>(geometry::kComboKeyField);
+RECT kKeyFieldRect()
+{
+    return ScaleRect(geometry::kComboKeyField);
+}
 
 constexpr COLORREF kKeyNameColour = RGB(23, 148, 195);
 
@@ -33,7 +37,7 @@ BOOL CDlgSingleCombo::OnInitDialog()
 {
     CSkinDialog::OnInitDialog();
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
-        const RECT& rc = kBoxRects[i];
+        const RECT rc = ScaleRect(kBoxRects[i]);
         m_boxes[i].Create(m_hWnd, rc);
         m_boxes[i].SetPageBitmaps(NormalPicture(), OverPicture(), DownPicture(), NormalPicture(),
                                   rc.left, rc.top, rc.right, rc.bottom);
@@ -71,7 +75,8 @@ void CDlgSingleCombo::OnHookInput(WPARAM wp, LPARAM lp)
     if (effect == ComboKeyEffect::BoxToggled) {
         m_boxes[box].SetCheck(m_combo.ticked[box]);
     } else if (effect == ComboKeyEffect::KeyCaptured) {
-        ::InvalidateRect(m_hWnd, &kKeyFieldRect, TRUE);
+        const RECT field = kKeyFieldRect();
+        ::InvalidateRect(m_hWnd, &field, TRUE);
     }
 }
 
@@ -84,7 +89,7 @@ void CDlgSingleCombo::PaintContent(HDC dc)
     CSelectObject keep(dc, font);
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, kKeyNameColour);
-    RECT rc = kKeyNameRect;
+    RECT rc = kKeyNameRect();
     ::DrawTextW(dc, WideCStr(name), static_cast<int>(name.size()), &rc,
                 DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
 }

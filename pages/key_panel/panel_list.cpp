@@ -2,6 +2,7 @@
 #include "pages/key_panel/panel_list.h"
 
 #include "controls/skin_scroll_wnd.h"
+#include "framework/screen_scale.h"
 
 namespace k47 {
 
@@ -12,7 +13,7 @@ bool CreatePanelList(CListBoxEx& list, HWND parent, const RECT& rc, UINT id, int
                          LBS_HASSTRINGS,
                      rc, parent, id))
         return false;
-    list.SetItemHeight(itemHeight);
+    list.SetItemHeight(ScalePx(itemHeight));
     list.SetBackground(RGB(15, 15, 15));
     list.SetColours(RGB(83, 92, 107), RGB(150, 150, 150), RGB(37, 37, 37));
     list.SetMarkers(false);

@@ -4,6 +4,7 @@
 #include "config/chinese_ui.h"
 #include "config/hook_switches.h"
 #include "framework/msg.h"
+#include "framework/screen_scale.h"
 #include "geometry/layout.h"
 #include "pages/key_panel/dlg_advance.h"
 #include "pages/key_panel/dlg_base.h"
@@ -15,20 +16,38 @@
 namespace k47 {
 namespace {
 
-using geometry::ToRect;
-
 constexpr SIZE kPanelSize{geometry::kKeyPanelSize.width, geometry::kKeyPanelSize.height};
-constexpr RECT kCloseRect = ToRect<RECT>(geometry::kKeyPanelClose);
-constexpr RECT kOkRect = ToRect<RECT>(geometry::kKeyPanelOk);
-constexpr RECT kRestoreRect = ToRect<RECT>(geometry::kKeyPanelRestore);
-constexpr RECT kTabRects[4] = {
-    ToRect<RECT>(geometry::kKeyPanelTabCombo), ToRect<RECT>(geometry::kKeyPanelTabMacro),
-    ToRect<RECT>(geometry::kKeyPanelTabBase), ToRect<RECT>(geometry::kKeyPanelTabAdvanced)};
-constexpr RECT kDisableRect = ToRect<RECT>(geometry::kKeyPanelDisable);
+RECT kCloseRect()
+{
+    return ScaleRect(geometry::kKeyPanelClose);
+}
+RECT kOkRect()
+{
+    return ScaleRect(geometry::kKeyPanelOk);
+}
+RECT kRestoreRect()
+{
+    return ScaleRect(geometry::kKeyPanelRestore);
+}
+constexpr Rect kTabRects[4] = {geometry::kKeyPanelTabCombo, geometry::kKeyPanelTabMacro,
+                               geometry::kKeyPanelTabBase, geometry::kKeyPanelTabAdvanced};
+RECT kDisableRect()
+{
+    return ScaleRect(geometry::kKeyPanelDisable);
+}
 
-constexpr RECT kTitleRect = ToRect<RECT>(geometry::kKeyPanelTitle);
-constexpr RECT kCurrentRect = ToRect<RECT>(geometry::kKeyPanelCurrentFunction);
-constexpr RECT kDisableLabelRect = ToRect<RECT>(geometry::kKeyPanelDisableLabel);
+RECT kTitleRect()
+{
+    return ScaleRect(geometry::kKeyPanelTitle);
+}
+RECT kCurrentRect()
+{
+    return ScaleRect(geometry::kKeyPanelCurrentFunction);
+}
+RECT kDisableLabelRect()
+{
+    return ScaleRect(geometry::kKeyPanelDisableLabel);
+}
 
 constexpr COLORREF kTitleColour = RGB(88, 95, 105);
 constexpr COLORREF kLabelColour = RGB(189, 189, 200);
@@ -73,10 +92,8 @@ bool CSettingDlg::CreateModeless()
 BOOL CSettingDlg::OnInitDialog()
 {
     CSkinDialog::OnInitDialog();
-    // Without its picture the panel keeps the size its controls need.
-    SIZE size = PictureSize();
-    if (size.cx <= 0 || size.cy <= 0)
-        size = kPanelSize;
+    // The panel is the layout's size at the scale, with or without its picture.
+    const SIZE size{ScalePx(kPanelSize.cx), ScalePx(kPanelSize.cy)};
     RECT parent{0, 0, 0, 0};
     if (m_hParentWnd)
         ::GetWindowRect(m_hParentWnd, &parent);
@@ -98,20 +115,20 @@ void CSettingDlg::CreateButtons()
         button.SetPageBitmaps(NormalPicture(), OverPicture(), DownPicture(), NormalPicture(),
                               rc.left, rc.top, rc.right, rc.bottom);
     };
-    make(m_btnClose, kCloseRect);
-    make(m_btnOK, kOkRect);
+    make(m_btnClose, kCloseRect());
+    make(m_btnOK, kOkRect());
     m_btnOK.SetCaption(WideCStr(OkCaptionText(chinese)));
-    make(m_btnRestore, kRestoreRect);
+    make(m_btnRestore, kRestoreRect());
     m_btnRestore.SetCaption(WideCStr(RestoreCaption(chinese)));
     for (int i = 0; i < 4; ++i) {
         CGDIBitmapBtn& tab = m_tabs[static_cast<std::size_t>(i)];
-        make(tab, kTabRects[i]);
+        make(tab, ScaleRect(kTabRects[i]));
         tab.SetCheckMode(true);
         tab.SetSelfToggle(false);
         tab.SetCaptionColours(kTabCaption, RGB(255, 255, 255), RGB(255, 255, 255));
         tab.SetCaption(WideCStr(TabCaption(i, chinese)));
     }
-    make(m_btnDisable, kDisableRect);
+    make(m_btnDisable, kDisableRect());
     m_btnDisable.SetCheckMode(true);
     m_btnDisable.SetSelfToggle(false);
 }
@@ -123,7 +140,7 @@ void CSettingDlg::CreateSubPages()
     m_pMacro = std::make_unique<CDlgMacroSet>();
     m_pCombo = std::make_unique<CDlgSingleCombo>();
     CSkinDialog* const pages[] = {m_pBase.get(), m_pAdvance.get(), m_pMacro.get(), m_pCombo.get()};
-    constexpr RECT rc = ToRect<RECT>(geometry::kKeyPanelSubPage);
+    const RECT rc = ScaleRect(geometry::kKeyPanelSubPage);
     for (CSkinDialog* page : pages) {
         if (!page->Create(m_hWnd))
             continue;
@@ -247,14 +264,14 @@ void CSettingDlg::PaintContent(HDC dc)
     CFont font(CreateSkinFont(14, 300));
     CSelectObject keep(dc, font);
     ::SetBkMode(dc, TRANSPARENT);
-    DrawLine(dc, PanelTitle(chinese), kTitleRect, kTitleColour, DT_CENTER);
+    DrawLine(dc, PanelTitle(chinese), kTitleRect(), kTitleColour, DT_CENTER);
     const std::wstring& current = m_strCurrentFunction;
     DrawLine(
         dc,
         CurrentFunctionLine(
             chinese, TextView(reinterpret_cast<const char16_t*>(current.c_str()), current.size())),
-        kCurrentRect, kLabelColour, DT_LEFT);
-    DrawLine(dc, DisableKeyLabel(chinese), kDisableLabelRect, kLabelColour, DT_LEFT);
+        kCurrentRect(), kLabelColour, DT_LEFT);
+    DrawLine(dc, DisableKeyLabel(chinese), kDisableLabelRect(), kLabelColour, DT_LEFT);
 }
 
 } // namespace k47

@@ -6,6 +6,7 @@
 #include "framework/app_folder.h"
 #include "framework/centre_window.h"
 #include "framework/msg.h"
+#include "framework/screen_scale.h"
 #include "pages/model/lighting_layout.h"
 #include "resources/resource_ids.h"
 
@@ -16,9 +17,17 @@ namespace {
 
 constexpr const wchar_t* kNormalPicture = L"Light\\LedSet_normal.bmp";
 
+// A place of the layout at the scale the page is laid out at.
 RECT ToRECT(const Rect& r)
 {
-    return RECT{r.left, r.top, r.right, r.bottom};
+    return ScaleRect(r);
+}
+
+// Whether a point of the page, at the scale, lies in the colour wheel.
+bool InWheelAt(POINT pt)
+{
+    const Point at = UnscalePoint(pt);
+    return InWheel(at.x, at.y);
 }
 
 COLORREF ColourOf(std::uint32_t colour)
@@ -42,9 +51,8 @@ BOOL CLedSetDlg::OnInitDialog()
     m_imgNormal = CGdipBitmap::FromHBITMAP(NormalPicture());
     // The page takes its picture's size, centred on the screen's full-screen
     // area; the page host then places it on the main window.
-    const SIZE size = PictureSize();
-    if (size.cx > 0 && size.cy > 0)
-        CentreOnScreen(m_hWnd, size.cx, size.cy);
+    CentreOnScreen(m_hWnd, ScalePx(geometry::kLightingPageSize.width),
+                   ScalePx(geometry::kLightingPageSize.height));
     SetParts({[this] { BuildChoices(); }, [this] { BuildEffectSliders(); },
               [this] {
                   BuildColourControls();
@@ -57,9 +65,10 @@ BOOL CLedSetDlg::OnInitDialog()
 
 void CLedSetDlg::AddButton(CGDIBitmapBtn& button, const Rect& rect)
 {
-    button.Create(m_hWnd, ToRECT(rect));
-    button.SetPageBitmaps(NormalPicture(), OverPicture(), DownPicture(), NormalPicture(), rect.left,
-                          rect.top, rect.right, rect.bottom);
+    const RECT at = ToRECT(rect);
+    button.Create(m_hWnd, at);
+    button.SetPageBitmaps(NormalPicture(), OverPicture(), DownPicture(), NormalPicture(), at.left,
+                          at.top, at.right, at.bottom);
     // The mark shows the pressed face; the page sets it, the press does not.
     button.SetCheckMode(true);
 }
@@ -67,10 +76,12 @@ void CLedSetDlg::AddButton(CGDIBitmapBtn& button, const Rect& rect)
 void CLedSetDlg::AddSlider(CPngHSliderBar& slider, unsigned id, const Rect& rect, const Rect& map,
                            int max)
 {
-    slider.Create(SkinsPath(L"Slider.png").c_str(), m_hWnd, id, ToRECT(rect));
+    const RECT at = ToRECT(rect);
+    slider.Create(SkinsPath(L"Slider.png").c_str(), m_hWnd, id, at);
     slider.SetRange(0, max);
     slider.SetMapRect(ToRECT(map));
-    slider.SetBackground(m_imgNormal.CloneArea(rect.left, rect.top, rect.Width(), rect.Height()));
+    slider.SetBackground(
+        m_imgNormal.CloneArea(at.left, at.top, at.right - at.left, at.bottom - at.top));
 }
 
 void CLedSetDlg::BuildChoices()
@@ -106,10 +117,9 @@ void CLedSetDlg::BuildColourControls()
         AddSlider(m_sliderColour[c], SliderOf(channel), sliders[c], maps[c], kColourMax);
         CBitmapEdit& box = m_editColour[c];
         box.SetRange(0, kColourMax);
-        box.Create(WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_AUTOHSCROLL, ToRECT(boxes[c]), m_hWnd,
-                   BoxOf(channel));
-        box.SetBackground(m_imgNormal, boxes[c].left, boxes[c].top, boxes[c].Width(),
-                          boxes[c].Height());
+        const RECT at = ToRECT(boxes[c]);
+        box.Create(WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_AUTOHSCROLL, at, m_hWnd, BoxOf(channel));
+        box.SetBackground(m_imgNormal, at.left, at.top, at.right - at.left, at.bottom - at.top);
     }
 }
 
@@ -282,7 +292,7 @@ LRESULT CLedSetDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
     switch (msg) {
     case WM_LBUTTONDOWN: {
         const POINT pt = PointFromLParam(lp);
-        if (InWheel(pt.x, pt.y)) {
+        if (InWheelAt(pt)) {
             ::SetCursor(::LoadCursorW(nullptr, IDC_CROSS));
             OnWheelPick(pt);
         }
@@ -290,15 +300,15 @@ LRESULT CLedSetDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
     }
     case WM_MOUSEMOVE: {
         const POINT pt = PointFromLParam(lp);
-        if (InWheel(pt.x, pt.y))
+        if (InWheelAt(pt))
             ::SetCursor(::LoadCursorW(nullptr, IDC_CROSS));
-        ShowHintsAt(LightingHintTargets(), pt);
+        ShowLayoutHintsAt(LightingHintTargets(), pt);
         return CSkinPage::WndProc(msg, wp, lp);
     }
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK: {
         const POINT pt = PointFromLParam(lp);
-        if (InWheel(pt.x, pt.y))
+        if (InWheelAt(pt))
             ::SetCursor(::LoadCursorW(nullptr, IDC_CROSS));
         return CSkinPage::WndProc(msg, wp, lp);
     }
@@ -309,7 +319,7 @@ LRESULT CLedSetDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
             POINT pt{};
             ::GetCursorPos(&pt);
             ::ScreenToClient(m_hWnd, &pt);
-            if (InWheel(pt.x, pt.y)) {
+            if (InWheelAt(pt)) {
                 ::SetCursor(::LoadCursorW(nullptr, IDC_CROSS));
                 return TRUE;
             }

@@ -77,7 +77,7 @@ void CMacroDlg::PlaceEdit(CEdit& edit, UINT id, const RECT& rc, UINT limit, cons
 void CMacroDlg::SetupList(CListBoxEx& list, UINT id, const RECT& rc, bool rename)
 {
     list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL, rc, m_hWnd, id);
-    list.SetItemHeight(kListItemHeight);
+    list.SetItemHeight(ScalePx(kListItemHeight));
     list.SetColours(kListText, macro_colours::kListSelectedText, kListSelectedFill);
     list.SetBackground(RGB(0, 0, 0));
     list.SetRenameOnDoubleClick(rename);

@@ -12,6 +12,7 @@
 #include "framework/app_folder.h"
 #include "framework/gdiplus.h"
 #include "framework/msg.h"
+#include "framework/screen_scale.h"
 #include "geometry/layout.h"
 #include "pages/model/switch_health.h"
 #include "platform/win32/wide_text.h"
@@ -22,29 +23,57 @@
 namespace k47 {
 namespace {
 
-using geometry::ToRect;
-
-constexpr RECT kLargeTrophyRect = ToRect<RECT>(geometry::kStatisticsLargeTrophy);
-constexpr RECT kProgressRect = ToRect<RECT>(geometry::kStatisticsProgress);
-constexpr RECT kResetRect = ToRect<RECT>(geometry::kStatisticsReset);
+RECT kLargeTrophyRect()
+{
+    return ScaleRect(geometry::kStatisticsLargeTrophy);
+}
+RECT kProgressRect()
+{
+    return ScaleRect(geometry::kStatisticsProgress);
+}
+RECT kResetRect()
+{
+    return ScaleRect(geometry::kStatisticsReset);
+}
 // Every number, redrawn on each count; the distance, redrawn by the timer.
-constexpr RECT kNumbersRect = ToRect<RECT>(geometry::kStatisticsNumbers);
-constexpr RECT kDistanceRect = ToRect<RECT>(geometry::kStatisticsDistance);
+RECT kNumbersRect()
+{
+    return ScaleRect(geometry::kStatisticsNumbers);
+}
+RECT kDistanceRect()
+{
+    return ScaleRect(geometry::kStatisticsDistance);
+}
 // The bounce counters and the verdicts, redrawn on each bounce and click.
-constexpr RECT kBouncesRect = ToRect<RECT>(geometry::kStatisticsBounces);
-constexpr RECT kHealthRect = ToRect<RECT>(geometry::kStatisticsHealth);
-constexpr RECT kGuardRect = ToRect<RECT>(geometry::kStatisticsBounceGuard);
-constexpr RECT kWindowBoxRect = ToRect<RECT>(geometry::kStatisticsBounceWindow);
+RECT kBouncesRect()
+{
+    return ScaleRect(geometry::kStatisticsBounces);
+}
+RECT kHealthRect()
+{
+    return ScaleRect(geometry::kStatisticsHealth);
+}
+RECT kGuardRect()
+{
+    return ScaleRect(geometry::kStatisticsBounceGuard);
+}
+RECT kWindowBoxRect()
+{
+    return ScaleRect(geometry::kStatisticsBounceWindow);
+}
+void InvalidatePlace(HWND window, const RECT& place)
+{
+    ::InvalidateRect(window, &place, TRUE);
+}
+
 constexpr COLORREF kHealthyColour = RGB(0x7C, 0xC4, 0x7C);
 constexpr COLORREF kChatterColour = RGB(0xFF, 0x6A, 0x3A);
-constexpr RECT kSmallTrophyRects[kTrophyLevels] = {
-    ToRect<RECT>(geometry::kStatisticsTrophy0),  ToRect<RECT>(geometry::kStatisticsTrophy1),
-    ToRect<RECT>(geometry::kStatisticsTrophy2),  ToRect<RECT>(geometry::kStatisticsTrophy3),
-    ToRect<RECT>(geometry::kStatisticsTrophy4),  ToRect<RECT>(geometry::kStatisticsTrophy5),
-    ToRect<RECT>(geometry::kStatisticsTrophy6),  ToRect<RECT>(geometry::kStatisticsTrophy7),
-    ToRect<RECT>(geometry::kStatisticsTrophy8),  ToRect<RECT>(geometry::kStatisticsTrophy9),
-    ToRect<RECT>(geometry::kStatisticsTrophy10), ToRect<RECT>(geometry::kStatisticsTrophy11),
-    ToRect<RECT>(geometry::kStatisticsTrophy12),
+constexpr Rect kSmallTrophyRects[kTrophyLevels] = {
+    geometry::kStatisticsTrophy0,  geometry::kStatisticsTrophy1,  geometry::kStatisticsTrophy2,
+    geometry::kStatisticsTrophy3,  geometry::kStatisticsTrophy4,  geometry::kStatisticsTrophy5,
+    geometry::kStatisticsTrophy6,  geometry::kStatisticsTrophy7,  geometry::kStatisticsTrophy8,
+    geometry::kStatisticsTrophy9,  geometry::kStatisticsTrophy10, geometry::kStatisticsTrophy11,
+    geometry::kStatisticsTrophy12,
 };
 
 Point ToPoint(POINT pt)
@@ -99,37 +128,37 @@ void CStsDlg::CreateControls()
         button.SetPageBitmaps(n, h, p, d, rc.left, rc.top, rc.right, rc.bottom);
     };
 
-    m_btnTrophy.Create(m_hWnd, kLargeTrophyRect);
-    cut(m_btnTrophy, kLargeTrophyRect, normal, down, down, normal);
+    m_btnTrophy.Create(m_hWnd, kLargeTrophyRect());
+    cut(m_btnTrophy, kLargeTrophyRect(), normal, down, down, normal);
     m_btnTrophy.SetCheckMode(true);
     m_btnTrophy.SetCheck(TRUE);
 
     for (int k = 0; k < kTrophyLevels; ++k) {
-        const RECT& rc = kSmallTrophyRects[k];
+        const RECT rc = ScaleRect(kSmallTrophyRects[k]);
         m_btnSmall[k].Create(m_hWnd, rc);
         cut(m_btnSmall[k], rc, normal, down, down, normal);
         m_btnSmall[k].SetCheckMode(true);
     }
 
-    m_btnProgress.Create(m_hWnd, kProgressRect);
+    m_btnProgress.Create(m_hWnd, kProgressRect());
     m_btnProgress.SetCheckMode(true);
 
-    m_btnReset.Create(m_hWnd, kResetRect);
-    cut(m_btnReset, kResetRect, normal, over, down, normal);
+    m_btnReset.Create(m_hWnd, kResetRect());
+    cut(m_btnReset, kResetRect(), normal, over, down, normal);
 
-    m_btnGuard.Create(m_hWnd, kGuardRect);
-    cut(m_btnGuard, kGuardRect, normal, over, down, normal);
+    m_btnGuard.Create(m_hWnd, kGuardRect());
+    cut(m_btnGuard, kGuardRect(), normal, over, down, normal);
     m_btnGuard.SetCheckMode(true);
 
     // The box takes any two digits; the page uses what lies in the window's
     // range and keeps the last good value otherwise.
     m_editWindow.SetRange(0, static_cast<int>(kBounceWindowMax));
     m_editWindow.Create(WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER | ES_AUTOHSCROLL,
-                        kWindowBoxRect, m_hWnd, kWindowBoxId);
+                        kWindowBoxRect(), m_hWnd, kWindowBoxId);
     const CGdipBitmap back = CGdipBitmap::FromHBITMAP(normal);
-    m_editWindow.SetBackground(back, kWindowBoxRect.left, kWindowBoxRect.top,
-                               kWindowBoxRect.right - kWindowBoxRect.left,
-                               kWindowBoxRect.bottom - kWindowBoxRect.top);
+    m_editWindow.SetBackground(back, kWindowBoxRect().left, kWindowBoxRect().top,
+                               kWindowBoxRect().right - kWindowBoxRect().left,
+                               kWindowBoxRect().bottom - kWindowBoxRect().top);
 }
 
 void CStsDlg::UseGuard(BounceSettings guard, bool save)
@@ -194,7 +223,7 @@ void CStsDlg::ShowLargeTrophy(std::int32_t level)
                                faces[3].Detach());
     } else {
         // Without its level's picture the trophy shows the page's own.
-        const RECT& rc = kLargeTrophyRect;
+        const RECT& rc = kLargeTrophyRect();
         m_btnTrophy.SetPageBitmaps(NormalPicture(), DownPicture(), DownPicture(), NormalPicture(),
                                    rc.left, rc.top, rc.right, rc.bottom);
     }
@@ -205,8 +234,8 @@ void CStsDlg::ShowProgressBar(std::int32_t level)
 {
     // Every face is the empty bar; the marked (pressed) face carries the
     // filled part over the level's width.
-    const RECT& bar = kProgressRect;
-    const Rect fill = ProgressBarFill(level);
+    const RECT& bar = kProgressRect();
+    const Rect fill = CurrentScale().Of(ProgressBarFill(level));
     const int w = bar.right - bar.left;
     const int h = bar.bottom - bar.top;
     CClientDC screen(m_hWnd);
@@ -238,14 +267,14 @@ void CStsDlg::PaintContent(HDC dc)
         RECT rc;
     };
     const Number numbers[] = {
-        {CountText(c.leftClicks), ToRect<RECT>(geometry::kStatisticsLeftClicks)},
-        {CountText(c.middleClicks), ToRect<RECT>(geometry::kStatisticsMiddleClicks)},
-        {CountText(c.rightClicks), ToRect<RECT>(geometry::kStatisticsRightClicks)},
-        {CountText(ClickTotal(c)), ToRect<RECT>(geometry::kStatisticsClicks)},
-        {CountText(c.scrollUps), ToRect<RECT>(geometry::kStatisticsScrollUps)},
-        {CountText(c.scrollDowns), ToRect<RECT>(geometry::kStatisticsScrollDowns)},
-        {CountText(ScrollTotal(c)), ToRect<RECT>(geometry::kStatisticsScrolls)},
-        {DistanceText(c.distance), kDistanceRect},
+        {CountText(c.leftClicks), ScaleRect(geometry::kStatisticsLeftClicks)},
+        {CountText(c.middleClicks), ScaleRect(geometry::kStatisticsMiddleClicks)},
+        {CountText(c.rightClicks), ScaleRect(geometry::kStatisticsRightClicks)},
+        {CountText(ClickTotal(c)), ScaleRect(geometry::kStatisticsClicks)},
+        {CountText(c.scrollUps), ScaleRect(geometry::kStatisticsScrollUps)},
+        {CountText(c.scrollDowns), ScaleRect(geometry::kStatisticsScrollDowns)},
+        {CountText(ScrollTotal(c)), ScaleRect(geometry::kStatisticsScrolls)},
+        {DistanceText(c.distance), kDistanceRect()},
     };
     CSelectObject keepFont(dc, m_fontNumbers);
     ::SetTextColor(dc, RGB(0xDC, 0xDC, 0xDC));
@@ -261,12 +290,12 @@ void CStsDlg::PaintContent(HDC dc)
 void CStsDlg::PaintSwitchHealth(HDC dc)
 {
     const std::array<SwitchHealth, 3> health = SwitchHealthOf(m_pBook->Counters());
-    const RECT bounceRects[3] = {ToRect<RECT>(geometry::kStatisticsLeftBounces),
-                                 ToRect<RECT>(geometry::kStatisticsMiddleBounces),
-                                 ToRect<RECT>(geometry::kStatisticsRightBounces)};
-    const RECT verdictRects[3] = {ToRect<RECT>(geometry::kStatisticsHealthLeft),
-                                  ToRect<RECT>(geometry::kStatisticsHealthMiddle),
-                                  ToRect<RECT>(geometry::kStatisticsHealthRight)};
+    const RECT bounceRects[3] = {ScaleRect(geometry::kStatisticsLeftBounces),
+                                 ScaleRect(geometry::kStatisticsMiddleBounces),
+                                 ScaleRect(geometry::kStatisticsRightBounces)};
+    const RECT verdictRects[3] = {ScaleRect(geometry::kStatisticsHealthLeft),
+                                  ScaleRect(geometry::kStatisticsHealthMiddle),
+                                  ScaleRect(geometry::kStatisticsHealthRight)};
     for (std::size_t b = 0; b < health.size(); ++b) {
         const Text count = CountText(health[b].bounces);
         RECT rc = bounceRects[b];
@@ -305,7 +334,7 @@ LRESULT CStsDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         if (wp == kSaveTimer)
             SaveStatisticsNow();
         else
-            ::InvalidateRect(m_hWnd, &kDistanceRect, TRUE);
+            InvalidatePlace(m_hWnd, kDistanceRect());
         return CSkinPage::WndProc(msg, wp, lp);
     case WM_MOUSEMOVE:
         ShowHint(PointFromLParam(lp));
@@ -348,23 +377,23 @@ void CStsDlg::ShowHint(POINT at)
     const HintTarget targets[] = {
         HintTargetOf(m_btnReset.GetSafeHwnd(), m_hWnd, hint::kResetStatistics),
         HintTargetOf(m_btnTrophy.GetSafeHwnd(), m_hWnd, hint::kTrophy),
-        {ToRect<Rect>(geometry::kStatisticsBounces), hint::kBounces},
-        {ToRect<Rect>(geometry::kStatisticsHealth), hint::kBounces},
-        {ToRect<Rect>(geometry::kStatisticsGuardRow), hint::kBounceGuard}};
+        {CurrentScale().Of(geometry::kStatisticsBounces), hint::kBounces},
+        {CurrentScale().Of(geometry::kStatisticsHealth), hint::kBounces},
+        {CurrentScale().Of(geometry::kStatisticsGuardRow), hint::kBounceGuard}};
     ShowHintsAt(targets, at, 0);
 }
 
 void CStsDlg::CountsChanged()
 {
     ShowLevel();
-    ::InvalidateRect(m_hWnd, &kNumbersRect, TRUE);
-    ::InvalidateRect(m_hWnd, &kHealthRect, TRUE);
+    InvalidatePlace(m_hWnd, kNumbersRect());
+    InvalidatePlace(m_hWnd, kHealthRect());
 }
 
 void CStsDlg::BouncesChanged()
 {
-    ::InvalidateRect(m_hWnd, &kBouncesRect, TRUE);
-    ::InvalidateRect(m_hWnd, &kHealthRect, TRUE);
+    InvalidatePlace(m_hWnd, kBouncesRect());
+    InvalidatePlace(m_hWnd, kHealthRect());
 }
 
 void CStsDlg::SaveStatisticsNow()

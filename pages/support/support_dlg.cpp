@@ -10,6 +10,7 @@
 #include "framework/file_dialog.h"
 #include "framework/gdiplus.h"
 #include "framework/msg.h"
+#include "framework/screen_scale.h"
 #include "pages/model/profile_import.h"
 #include "pages/model/support_texts.h"
 #include "pages/model/update_check.h"
@@ -76,7 +77,7 @@ BOOL CSupportDlg::OnInitDialog()
     CSkinPage::OnInitDialog();
     for (const SupportButtonRow& row : kSupportButtons) {
         CGDIBitmapBtn& button = m_btn[static_cast<std::size_t>(row.button)];
-        const RECT rc = geometry::ToRect<RECT>(row.rect);
+        const RECT rc = ScaleRect(row.rect);
         button.Create(m_hWnd, rc);
         button.SetPageBitmaps(NormalPicture(), OverPicture(), DownPicture(), NormalPicture(),
                               rc.left, rc.top, rc.right, rc.bottom);
@@ -104,7 +105,7 @@ bool CSupportDlg::OnCommand(WPARAM wp, LPARAM lp)
 LRESULT CSupportDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
 {
     if (msg == WM_MOUSEMOVE) {
-        ShowHintsAt(SupportHintTargets(), PointFromLParam(lp));
+        ShowLayoutHintsAt(SupportHintTargets(), PointFromLParam(lp));
     }
     return CSkinPage::WndProc(msg, wp, lp);
 }
@@ -112,8 +113,10 @@ LRESULT CSupportDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
 void CSupportDlg::PaintContent(HDC dc)
 {
     CGdipGraphics g(dc);
-    const auto draw = [&g](const std::wstring& text, const RECT& rc) {
-        g.DrawString(text.c_str(), kCaptionPoints, kCaptionColour, static_cast<float>(rc.left),
+    const float points = ScalePoints(dc, kCaptionPoints);
+    const auto draw = [&g, points](const std::wstring& text, const RECT& place) {
+        const RECT rc = ScaleRect(Rect{place.left, place.top, place.right, place.bottom});
+        g.DrawString(text.c_str(), points, kCaptionColour, static_cast<float>(rc.left),
                      static_cast<float>(rc.top), static_cast<float>(rc.right - rc.left),
                      static_cast<float>(rc.bottom - rc.top), L"MS Shell Dlg");
     };

@@ -57,7 +57,10 @@ e2e_report_state() {
 e2e_start_xvfb() {
     local fdfile
     fdfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    # The screen grows with the case's scale, so the scaled windows fit.
+    local dpi=${E2E_DPI:-96}
+    Xvfb -displayfd 3 -screen 0 "$((1280 * dpi / 96))x$((1024 * dpi / 96))x24" -nolisten tcp \
+        3>"$fdfile" >/dev/null 2>&1 &
     E2E_XVFB_PID=$!
     local i
     for i in $(seq 1 200); do
@@ -97,7 +100,10 @@ E2E_LANE_LOCK=
 # e2e_use_lane BUILD: runs the case in its lane's prefix, unless it has a
 # prefix of its own (K47_WINEPREFIX).
 e2e_use_lane() {
-    [ -z "${K47_WINEPREFIX:-}" ] || return 0
+    if [ -n "${K47_WINEPREFIX:-}" ]; then
+        e2e_prefix_dpi
+        return 0
+    fi
     if [[ ${CTEST_RESOURCE_GROUP_0_LANES:-} =~ ^id:([a-z0-9_]+), ]]; then
         E2E_LANE=${BASH_REMATCH[1]}
     else
@@ -111,6 +117,32 @@ e2e_use_lane() {
         WINEPREFIX=$K47_WINEPREFIX wineserver -k >/dev/null 2>&1 || true
         WINEPREFIX=$K47_WINEPREFIX wineserver -w >/dev/null 2>&1 || true
     fi
+    e2e_prefix_dpi
+}
+
+# The screen's dots per inch a case runs at: E2E_DPI, set before this file
+# is sourced (96, 100 %, when unset). The prefix's LogPixels says it to Wine;
+# a prefix a case left at another scale (marked PREFIX.dpi) is put back to
+# 100 % by the next case that takes it, and by the case's own cleanup.
+E2E_DPI=${E2E_DPI:-96}
+[[ $E2E_DPI =~ ^[0-9]+$ ]] && [ "$E2E_DPI" -ge 48 ] && [ "$E2E_DPI" -le 480 ] ||
+    { echo "FAIL: E2E_DPI '$E2E_DPI' is not 48 to 480" >&2; exit 1; }
+
+# e2e_prefix_dpi [DPI]: the prefix's LogPixels at DPI (E2E_DPI).
+e2e_prefix_dpi() {
+    local dpi=${1:-$E2E_DPI} key='HKCU\Control Panel\Desktop'
+    if [ "$dpi" = 96 ]; then
+        [ -e "$K47_WINEPREFIX.dpi" ] || return 0
+        "$E2E_ROOT/tools/wine/run.sh" reg delete "$key" /v LogPixels /f >/dev/null 2>&1 || true
+        WINEPREFIX=$K47_WINEPREFIX wineserver -w >/dev/null 2>&1 || true
+        rm -f "$K47_WINEPREFIX.dpi"
+        return 0
+    fi
+    echo "$dpi" >"$K47_WINEPREFIX.dpi"
+    "$E2E_ROOT/tools/wine/run.sh" reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f \
+        >/dev/null 2>&1 || e2e_fail "LogPixels $dpi not set in $K47_WINEPREFIX"
+    # The server started here may have no display; the program starts its own.
+    WINEPREFIX=$K47_WINEPREFIX wineserver -w >/dev/null 2>&1 || true
 }
 
 # e2e_take_free_lane BUILD: waits for a lane no running case holds and holds
@@ -174,6 +206,11 @@ e2e_cleanup() {
     if [ -n "$E2E_APP_PID" ] && kill -0 "$E2E_APP_PID" 2>/dev/null; then
         kill "$E2E_APP_PID" 2>/dev/null || true
         wait "$E2E_APP_PID" 2>/dev/null || true
+    fi
+    if [ "$E2E_DPI" != 96 ] && [ -n "${K47_WINEPREFIX:-}" ] && [ -e "$K47_WINEPREFIX.dpi" ]; then
+        WINEPREFIX=$K47_WINEPREFIX wineserver -k >/dev/null 2>&1 || true
+        WINEPREFIX=$K47_WINEPREFIX wineserver -w >/dev/null 2>&1 || true
+        e2e_prefix_dpi 96
     fi
     if [ -n "$E2E_XVFB_PID" ]; then
         kill "$E2E_XVFB_PID" 2>/dev/null || true
@@ -278,8 +315,9 @@ e2e_click() {
 
 # Places of the skin layout's elements with ids (tools/skins/layout.json),
 # read the way the code's header is made, so the tests click where the
-# program put its controls: e2e_click_on "$MAIN" main.apply.
-E2E_GEOMETRY=("/usr/bin/python3" "$E2E_ROOT/tools/skins/geometry.py")
+# program put its controls: e2e_click_on "$MAIN" main.apply. They are the
+# places at the case's dots per inch (E2E_DPI), as the program lays them out.
+E2E_GEOMETRY=("/usr/bin/python3" "$E2E_ROOT/tools/skins/geometry.py" --dpi "$E2E_DPI")
 E2E_LAYOUT=$E2E_ROOT/tools/skins/layout.json
 
 # e2e_point ID: "X Y", where a click hits the element.
@@ -305,6 +343,12 @@ e2e_rect() { "${E2E_GEOMETRY[@]}" rect "$E2E_LAYOUT" "$1"; }
 
 # e2e_size PICTURE: "WIDTH HEIGHT" of a skin picture.
 e2e_size() { "${E2E_GEOMETRY[@]}" size "$E2E_LAYOUT" "$1"; }
+
+# e2e_px LENGTH...: lengths of the layout (offsets a case measures from an
+# element) at the case's dots per inch.
+e2e_px() {
+    if [ "$E2E_DPI" = 96 ]; then echo "$@"; else "${E2E_GEOMETRY[@]}" px "$@"; fi
+}
 
 # The program's binary records (settings image, Macro.cfg slots), read and
 # written through one module: e2e_records get FILE FIELD... (records.py).

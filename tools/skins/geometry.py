@@ -4,10 +4,18 @@
 
 Usage:
   geometry.py header LAYOUT OUT_H   the portable C++ header the code reads
-  geometry.py point LAYOUT ID       "x y": where the end-to-end tests click ID
-  geometry.py rect LAYOUT ID        "left top right bottom": ID's rectangle or
+  geometry.py [--dpi N] point LAYOUT ID
+                                    "x y": where the end-to-end tests click ID
+  geometry.py [--dpi N] rect LAYOUT ID
+                                    "left top right bottom": ID's rectangle or
                                     its polygon's bounding box
-  geometry.py size LAYOUT PICTURE   "width height" of a picture
+  geometry.py [--dpi N] size LAYOUT PICTURE
+                                    "width height" of a picture
+  geometry.py --dpi N px VALUE...   lengths of the layout at N dots per inch
+
+--dpi N gives the places as the program lays them out at N dots per inch
+(96 is 100 %): every coordinate scaled on its own, rounding half up, as the
+program and the picture generator round them.
 
 An element with "id" is a place the code uses: a control sits there, the
 program draws there, or a test clicks there. Its "rect" is (left, top,
@@ -32,6 +40,11 @@ def load(path):
 def constant(name):
     """kMainTabLighting for "main.tab.lighting", kMainWindow for "main_window"."""
     return "k" + "".join(part[:1].upper() + part[1:] for part in re.split(r"[._]", name))
+
+
+def at_dpi(value, dpi):
+    """A coordinate of the layout at dpi: floor((v * dpi + 48) / 96)."""
+    return (value * dpi + 48) // 96
 
 
 def half_up(value):
@@ -190,10 +203,27 @@ def header(layout):
 
 
 def main(argv):
+    argv = list(argv)
+    dpi = 96
+    if len(argv) > 2 and argv[1] == "--dpi":
+        try:
+            dpi = int(argv[2])
+        except ValueError:
+            raise SystemExit("--dpi needs a whole number")
+        if not 48 <= dpi <= 480:
+            raise SystemExit("--dpi out of range (48 to 480)")
+        del argv[1:3]
+    if len(argv) >= 2 and argv[1] == "px":
+        print(words(at_dpi(int(v), dpi) for v in argv[2:]))
+        return
     if len(argv) != 4:
         raise SystemExit(__doc__)
     command, layout_path, arg = argv[1:]
     layout = load(layout_path)
+
+    def scaled(values):
+        return words(at_dpi(v, dpi) for v in values)
+
     if command == "header":
         text = header(layout)
         # Written only when it changes, so a new colour rebuilds no code.
@@ -207,13 +237,13 @@ def main(argv):
         with open(arg, "w", encoding="utf-8") as f:
             f.write(text)
     elif command == "point":
-        print(words(click(find(layout, arg))))
+        print(scaled(click(find(layout, arg))))
     elif command == "rect":
-        print(words(bounds(find(layout, arg))))
+        print(scaled(bounds(find(layout, arg))))
     elif command == "size":
         for picture in layout["pictures"]:
             if picture["name"] == arg:
-                print(words(picture["size"]))
+                print(scaled(picture["size"]))
                 return
         raise SystemExit("no picture " + arg)
     else:
