@@ -259,21 +259,28 @@ e2e_wait_count_trace() {
     done
 }
 
-# tray_menu_pick NUM DEN: opens the tray menu and clicks at NUM/DEN of its
-# height; its two items are "Config" above "Exit".
-tray_menu_pick() {
-    local tray menu="" attempt mw mh
+# open_tray_menu: right-clicks the tray icon until its menu opens; prints
+# the menu's window.
+open_tray_menu() {
+    local tray menu="" attempt before
     tray=$(tray_window)
     [ -n "$tray" ] || e2e_fail "no tray window"
     # A right click the icon takes for something else opens nothing: try again.
     for attempt in 1 2 3 4 5; do
-        local before
         before=$(program_nameless)
         tray_click "$tray" 3
         menu=$(find_menu 5 "$before")
         [ -n "$menu" ] && break
     done
     [ -n "$menu" ] || e2e_fail "no tray menu after five right clicks"
+    echo "$menu"
+}
+
+# tray_menu_pick NUM DEN: opens the tray menu and clicks at NUM/DEN of its
+# height; its two items are "Config" above "Exit".
+tray_menu_pick() {
+    local menu mw mh
+    menu=$(open_tray_menu)
     read -r mw mh < <(xdotool getwindowgeometry "$menu" |
                       awk '/Geometry/{split($2, a, "x"); print a[1], a[2]}')
     local y=$((mh * $1 / $2))

@@ -184,18 +184,7 @@ run_road_en() {
     panel_pages en
     language_menu en 2
 
-    open_panel buttons.tab_right
-    expect_size "$PANEL" key_panel "the key setting panel"
-    panel_click key_panel.tab_base
-    local sl st sr sb x y keys=() n
-    read -r sl st sr sb < <(e2e_rect key_panel.sub_page)
-    read -r x y < <(e2e_px 60 9)
-    e2e_click "$PANEL" $((sl + x)) $((st + y))
-    read -r x y < <(e2e_px 200 9)
-    wait_pixel base_top_selected $((PX + sl + x)) $((PY + st + y)) is_selected 15
-    focus_panel
-    for ((n = 0; n < 22; n++)); do keys+=(Up); done
-    xdotool key --delay 30 "${keys[@]}"
+    choose_copy_for_the_right_button
     shot en_copy_chosen
     panel_click key_panel.ok
     wait_panel_gone
@@ -223,18 +212,28 @@ run_road_en() {
     wait_app_end 30
 }
 
+# choose_copy_for_the_right_button: opens the key setting panel on the right
+# button's tab at the scale, its base functions, and moves to "Copy" by keys.
+choose_copy_for_the_right_button() {
+    open_panel buttons.tab_right
+    expect_size "$PANEL" key_panel "the key setting panel"
+    panel_click key_panel.tab_base
+    local sl st sr sb x y keys=() n
+    read -r sl st sr sb < <(e2e_rect key_panel.sub_page)
+    read -r x y < <(e2e_px 60 9)
+    e2e_click "$PANEL" $((sl + x)) $((st + y))
+    read -r x y < <(e2e_px 200 9)
+    wait_pixel base_top_selected $((PX + sl + x)) $((PY + st + y)) is_selected 15
+    focus_panel
+    for ((n = 0; n < 22; n++)); do keys+=(Up); done
+    xdotool key --delay 30 "${keys[@]}"
+}
+
 # tray_menu_at_scale LANG: opens the tray menu; its two items are at least
 # the layout's 75 x 22 at the scale; a click on the lower one (Exit).
 tray_menu_at_scale() {
-    local tray menu="" attempt before mw mh w h
-    tray=$(tray_window)
-    for attempt in 1 2 3 4 5; do
-        before=$(program_nameless)
-        tray_click "$tray" 3
-        menu=$(find_menu 5 "$before")
-        [ -n "$menu" ] && break
-    done
-    [ -n "$menu" ] || e2e_fail "no tray menu after five right clicks"
+    local menu mw mh w h
+    menu=$(open_tray_menu)
     read -r mw mh < <(window_size "$menu" | tr x ' ')
     read -r w h < <(e2e_px 75 44)
     [ "$mw" -ge "$w" ] && [ "$mh" -ge "$h" ] && [ "$mh" -lt $((h * 3 / 2)) ] ||
@@ -285,18 +284,7 @@ run_moved() {
     tell_dpi 144 20 30
     e2e_shot moved_144
     every_page moved
-    open_panel buttons.tab_right
-    expect_size "$PANEL" key_panel "the key setting panel"
-    panel_click key_panel.tab_base
-    local sl st sr sb x y keys=() n
-    read -r sl st sr sb < <(e2e_rect key_panel.sub_page)
-    read -r x y < <(e2e_px 60 9)
-    e2e_click "$PANEL" $((sl + x)) $((st + y))
-    read -r x y < <(e2e_px 200 9)
-    wait_pixel base_top_selected $((PX + sl + x)) $((PY + st + y)) is_selected 15
-    focus_panel
-    for ((n = 0; n < 22; n++)); do keys+=(Up); done
-    xdotool key --delay 30 "${keys[@]}"
+    choose_copy_for_the_right_button
     panel_click key_panel.ok
     wait_panel_gone
     apply_and_wait_saved
