@@ -69,15 +69,23 @@ int main(int argc, char** argv)
     const int rounds = std::atoi(argv[1]);
     const bool exitAfter = argc > 3 && std::strcmp(argv[3], "exit") == 0;
     g_state = unsigned(std::strtoul(argv[2], nullptr, 10)) | 1u;
-    HWND page = main ? ::FindWindowExW(main, nullptr, nullptr, L"Orvek_Macro") : nullptr;
-    HWND repeat = page ? ::GetDlgItem(page, kRepeatBox) : nullptr;
+    // The macro page is built after the window shows, a part at a time; its
+    // repeat box shows a count once the page is whole.
+    HWND repeat = nullptr;
+    wchar_t text[16] = {};
+    for (int tries = 0; tries < 600 && !repeat; ++tries) {
+        main = FindMain();
+        HWND page = main ? ::FindWindowExW(main, nullptr, nullptr, L"Orvek_Macro") : nullptr;
+        HWND box = page ? ::GetDlgItem(page, kRepeatBox) : nullptr;
+        if (box && Send(box, WM_GETTEXT, 16, reinterpret_cast<LPARAM>(text)) && text[0])
+            repeat = box;
+        else
+            ::Sleep(100);
+    }
     if (!repeat) {
         std::printf("no repeat box\n");
         return 1;
     }
-    wchar_t text[16] = {};
-    if (!Send(repeat, WM_GETTEXT, 16, reinterpret_cast<LPARAM>(text)))
-        return 1;
     std::printf("shown %ls\n", text);
     std::fflush(stdout);
 

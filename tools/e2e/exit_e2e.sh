@@ -115,10 +115,18 @@ open_state() {
                 mousemove --window "$MAIN" $((PAGE_X + 177)) $((PAGE_Y + 59)) click 1
             wait_menu "$before" ;;
         langmenu)
-            local before
+            # While the mouse settles after an apply, a move that reaches the
+            # main window puts the pointer back where the apply left it, so a
+            # click may land there: like a user, the case clicks again. What
+            # it tests is the way out with the menu open.
+            local before attempt
             before=$(program_nameless)
-            e2e_click_on "$MAIN" main.language
-            wait_menu "$before" ;;
+            for attempt in 1 2 3; do
+                e2e_click_on "$MAIN" main.language
+                STATE_WINDOW=$(find_menu 5 "$before")
+                [ -n "$STATE_WINDOW" ] && break
+            done
+            [ -n "$STATE_WINDOW" ] || e2e_fail "no menu opened" ;;
         import)
             show_tab support
             click_on_page support.import
