@@ -12,14 +12,8 @@
 namespace k47 {
 namespace {
 
-RECT kGameListRect()
-{
-    return ScaleRect(geometry::kMacroSetGameList);
-}
-RECT kMacroListRect()
-{
-    return ScaleRect(geometry::kMacroSetMacroList);
-}
+constexpr LayoutPlace kGameListRect{geometry::kMacroSetGameList};
+constexpr LayoutPlace kMacroListRect{geometry::kMacroSetMacroList};
 
 // Each entry added is selected, so the last one ends selected.
 void AddEntries(CListBoxEx& list, const std::vector<MacroPageEntry>& entries)
@@ -40,8 +34,8 @@ BOOL CDlgMacroSet::OnInitDialog()
 {
     CSkinDialog::OnInitDialog();
     m_bmpScroll = LoadSharedBitmap(IDB_SCROLL_SKIN);
-    if (!CreateList(m_GameList, kGameListRect(), kGameListId) ||
-        !CreateList(m_MacroList, kMacroListRect(), kMacroListId))
+    if (!CreateList(m_GameList, kGameListRect, kGameListId) ||
+        !CreateList(m_MacroList, kMacroListRect, kMacroListId))
         return TRUE;
     AddEntries(m_GameList, GameListEntries(g_ChineseUI != 0));
     m_nGame = m_GameList.GetCurSel();

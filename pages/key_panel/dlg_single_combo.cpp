@@ -13,15 +13,9 @@ namespace {
 
 constexpr Rect kBoxRects[kModifierBoxCount] = {geometry::kComboCtrl, geometry::kComboAlt,
                                                geometry::kComboShift, geometry::kComboWin};
-RECT kKeyNameRect()
-{
-    return ScaleRect(geometry::kComboKeyName);
-}
+constexpr LayoutPlace kKeyNameRect{geometry::kComboKeyName};
 // Erased and redrawn when the captured key changes.
-RECT kKeyFieldRect()
-{
-    return ScaleRect(geometry::kComboKeyField);
-}
+constexpr LayoutPlace kKeyFieldRect{geometry::kComboKeyField};
 
 constexpr COLORREF kKeyNameColour = RGB(23, 148, 195);
 
@@ -75,7 +69,7 @@ void CDlgSingleCombo::OnHookInput(WPARAM wp, LPARAM lp)
     if (effect == ComboKeyEffect::BoxToggled) {
         m_boxes[box].SetCheck(m_combo.ticked[box]);
     } else if (effect == ComboKeyEffect::KeyCaptured) {
-        const RECT field = kKeyFieldRect();
+        const RECT field = kKeyFieldRect;
         ::InvalidateRect(m_hWnd, &field, TRUE);
     }
 }
@@ -89,7 +83,7 @@ void CDlgSingleCombo::PaintContent(HDC dc)
     CSelectObject keep(dc, font);
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, kKeyNameColour);
-    RECT rc = kKeyNameRect();
+    RECT rc = kKeyNameRect;
     ::DrawTextW(dc, WideCStr(name), static_cast<int>(name.size()), &rc,
                 DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
 }

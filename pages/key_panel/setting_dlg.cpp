@@ -17,37 +17,16 @@ namespace k47 {
 namespace {
 
 constexpr SIZE kPanelSize{geometry::kKeyPanelSize.width, geometry::kKeyPanelSize.height};
-RECT kCloseRect()
-{
-    return ScaleRect(geometry::kKeyPanelClose);
-}
-RECT kOkRect()
-{
-    return ScaleRect(geometry::kKeyPanelOk);
-}
-RECT kRestoreRect()
-{
-    return ScaleRect(geometry::kKeyPanelRestore);
-}
+constexpr LayoutPlace kCloseRect{geometry::kKeyPanelClose};
+constexpr LayoutPlace kOkRect{geometry::kKeyPanelOk};
+constexpr LayoutPlace kRestoreRect{geometry::kKeyPanelRestore};
 constexpr Rect kTabRects[4] = {geometry::kKeyPanelTabCombo, geometry::kKeyPanelTabMacro,
                                geometry::kKeyPanelTabBase, geometry::kKeyPanelTabAdvanced};
-RECT kDisableRect()
-{
-    return ScaleRect(geometry::kKeyPanelDisable);
-}
+constexpr LayoutPlace kDisableRect{geometry::kKeyPanelDisable};
 
-RECT kTitleRect()
-{
-    return ScaleRect(geometry::kKeyPanelTitle);
-}
-RECT kCurrentRect()
-{
-    return ScaleRect(geometry::kKeyPanelCurrentFunction);
-}
-RECT kDisableLabelRect()
-{
-    return ScaleRect(geometry::kKeyPanelDisableLabel);
-}
+constexpr LayoutPlace kTitleRect{geometry::kKeyPanelTitle};
+constexpr LayoutPlace kCurrentRect{geometry::kKeyPanelCurrentFunction};
+constexpr LayoutPlace kDisableLabelRect{geometry::kKeyPanelDisableLabel};
 
 constexpr COLORREF kTitleColour = RGB(88, 95, 105);
 constexpr COLORREF kLabelColour = RGB(189, 189, 200);
@@ -115,10 +94,10 @@ void CSettingDlg::CreateButtons()
         button.SetPageBitmaps(NormalPicture(), OverPicture(), DownPicture(), NormalPicture(),
                               rc.left, rc.top, rc.right, rc.bottom);
     };
-    make(m_btnClose, kCloseRect());
-    make(m_btnOK, kOkRect());
+    make(m_btnClose, kCloseRect);
+    make(m_btnOK, kOkRect);
     m_btnOK.SetCaption(WideCStr(OkCaptionText(chinese)));
-    make(m_btnRestore, kRestoreRect());
+    make(m_btnRestore, kRestoreRect);
     m_btnRestore.SetCaption(WideCStr(RestoreCaption(chinese)));
     for (int i = 0; i < 4; ++i) {
         CGDIBitmapBtn& tab = m_tabs[static_cast<std::size_t>(i)];
@@ -128,7 +107,7 @@ void CSettingDlg::CreateButtons()
         tab.SetCaptionColours(kTabCaption, RGB(255, 255, 255), RGB(255, 255, 255));
         tab.SetCaption(WideCStr(TabCaption(i, chinese)));
     }
-    make(m_btnDisable, kDisableRect());
+    make(m_btnDisable, kDisableRect);
     m_btnDisable.SetCheckMode(true);
     m_btnDisable.SetSelfToggle(false);
 }
@@ -264,14 +243,14 @@ void CSettingDlg::PaintContent(HDC dc)
     CFont font(CreateSkinFont(14, 300));
     CSelectObject keep(dc, font);
     ::SetBkMode(dc, TRANSPARENT);
-    DrawLine(dc, PanelTitle(chinese), kTitleRect(), kTitleColour, DT_CENTER);
+    DrawLine(dc, PanelTitle(chinese), kTitleRect, kTitleColour, DT_CENTER);
     const std::wstring& current = m_strCurrentFunction;
     DrawLine(
         dc,
         CurrentFunctionLine(
             chinese, TextView(reinterpret_cast<const char16_t*>(current.c_str()), current.size())),
-        kCurrentRect(), kLabelColour, DT_LEFT);
-    DrawLine(dc, DisableKeyLabel(chinese), kDisableLabelRect(), kLabelColour, DT_LEFT);
+        kCurrentRect, kLabelColour, DT_LEFT);
+    DrawLine(dc, DisableKeyLabel(chinese), kDisableLabelRect, kLabelColour, DT_LEFT);
 }
 
 } // namespace k47

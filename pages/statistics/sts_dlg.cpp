@@ -23,44 +23,17 @@
 namespace k47 {
 namespace {
 
-RECT kLargeTrophyRect()
-{
-    return ScaleRect(geometry::kStatisticsLargeTrophy);
-}
-RECT kProgressRect()
-{
-    return ScaleRect(geometry::kStatisticsProgress);
-}
-RECT kResetRect()
-{
-    return ScaleRect(geometry::kStatisticsReset);
-}
+constexpr LayoutPlace kLargeTrophyRect{geometry::kStatisticsLargeTrophy};
+constexpr LayoutPlace kProgressRect{geometry::kStatisticsProgress};
+constexpr LayoutPlace kResetRect{geometry::kStatisticsReset};
 // Every number, redrawn on each count; the distance, redrawn by the timer.
-RECT kNumbersRect()
-{
-    return ScaleRect(geometry::kStatisticsNumbers);
-}
-RECT kDistanceRect()
-{
-    return ScaleRect(geometry::kStatisticsDistance);
-}
+constexpr LayoutPlace kNumbersRect{geometry::kStatisticsNumbers};
+constexpr LayoutPlace kDistanceRect{geometry::kStatisticsDistance};
 // The bounce counters and the verdicts, redrawn on each bounce and click.
-RECT kBouncesRect()
-{
-    return ScaleRect(geometry::kStatisticsBounces);
-}
-RECT kHealthRect()
-{
-    return ScaleRect(geometry::kStatisticsHealth);
-}
-RECT kGuardRect()
-{
-    return ScaleRect(geometry::kStatisticsBounceGuard);
-}
-RECT kWindowBoxRect()
-{
-    return ScaleRect(geometry::kStatisticsBounceWindow);
-}
+constexpr LayoutPlace kBouncesRect{geometry::kStatisticsBounces};
+constexpr LayoutPlace kHealthRect{geometry::kStatisticsHealth};
+constexpr LayoutPlace kGuardRect{geometry::kStatisticsBounceGuard};
+constexpr LayoutPlace kWindowBoxRect{geometry::kStatisticsBounceWindow};
 void InvalidatePlace(HWND window, const RECT& place)
 {
     ::InvalidateRect(window, &place, TRUE);
@@ -128,8 +101,8 @@ void CStsDlg::CreateControls()
         button.SetPageBitmaps(n, h, p, d, rc.left, rc.top, rc.right, rc.bottom);
     };
 
-    m_btnTrophy.Create(m_hWnd, kLargeTrophyRect());
-    cut(m_btnTrophy, kLargeTrophyRect(), normal, down, down, normal);
+    m_btnTrophy.Create(m_hWnd, kLargeTrophyRect);
+    cut(m_btnTrophy, kLargeTrophyRect, normal, down, down, normal);
     m_btnTrophy.SetCheckMode(true);
     m_btnTrophy.SetCheck(TRUE);
 
@@ -140,25 +113,24 @@ void CStsDlg::CreateControls()
         m_btnSmall[k].SetCheckMode(true);
     }
 
-    m_btnProgress.Create(m_hWnd, kProgressRect());
+    m_btnProgress.Create(m_hWnd, kProgressRect);
     m_btnProgress.SetCheckMode(true);
 
-    m_btnReset.Create(m_hWnd, kResetRect());
-    cut(m_btnReset, kResetRect(), normal, over, down, normal);
+    m_btnReset.Create(m_hWnd, kResetRect);
+    cut(m_btnReset, kResetRect, normal, over, down, normal);
 
-    m_btnGuard.Create(m_hWnd, kGuardRect());
-    cut(m_btnGuard, kGuardRect(), normal, over, down, normal);
+    m_btnGuard.Create(m_hWnd, kGuardRect);
+    cut(m_btnGuard, kGuardRect, normal, over, down, normal);
     m_btnGuard.SetCheckMode(true);
 
     // The box takes any two digits; the page uses what lies in the window's
     // range and keeps the last good value otherwise.
     m_editWindow.SetRange(0, static_cast<int>(kBounceWindowMax));
     m_editWindow.Create(WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER | ES_AUTOHSCROLL,
-                        kWindowBoxRect(), m_hWnd, kWindowBoxId);
+                        kWindowBoxRect, m_hWnd, kWindowBoxId);
     const CGdipBitmap back = CGdipBitmap::FromHBITMAP(normal);
-    m_editWindow.SetBackground(back, kWindowBoxRect().left, kWindowBoxRect().top,
-                               kWindowBoxRect().right - kWindowBoxRect().left,
-                               kWindowBoxRect().bottom - kWindowBoxRect().top);
+    const RECT box = kWindowBoxRect;
+    m_editWindow.SetBackground(back, box.left, box.top, box.right - box.left, box.bottom - box.top);
 }
 
 void CStsDlg::UseGuard(BounceSettings guard, bool save)
@@ -223,7 +195,7 @@ void CStsDlg::ShowLargeTrophy(std::int32_t level)
                                faces[3].Detach());
     } else {
         // Without its level's picture the trophy shows the page's own.
-        const RECT& rc = kLargeTrophyRect();
+        const RECT& rc = kLargeTrophyRect;
         m_btnTrophy.SetPageBitmaps(NormalPicture(), DownPicture(), DownPicture(), NormalPicture(),
                                    rc.left, rc.top, rc.right, rc.bottom);
     }
@@ -234,7 +206,7 @@ void CStsDlg::ShowProgressBar(std::int32_t level)
 {
     // Every face is the empty bar; the marked (pressed) face carries the
     // filled part over the level's width.
-    const RECT& bar = kProgressRect();
+    const RECT& bar = kProgressRect;
     const Rect fill = CurrentScale().Of(ProgressBarFill(level));
     const int w = bar.right - bar.left;
     const int h = bar.bottom - bar.top;
@@ -274,7 +246,7 @@ void CStsDlg::PaintContent(HDC dc)
         {CountText(c.scrollUps), ScaleRect(geometry::kStatisticsScrollUps)},
         {CountText(c.scrollDowns), ScaleRect(geometry::kStatisticsScrollDowns)},
         {CountText(ScrollTotal(c)), ScaleRect(geometry::kStatisticsScrolls)},
-        {DistanceText(c.distance), kDistanceRect()},
+        {DistanceText(c.distance), kDistanceRect},
     };
     CSelectObject keepFont(dc, m_fontNumbers);
     ::SetTextColor(dc, RGB(0xDC, 0xDC, 0xDC));
@@ -334,7 +306,7 @@ LRESULT CStsDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         if (wp == kSaveTimer)
             SaveStatisticsNow();
         else
-            InvalidatePlace(m_hWnd, kDistanceRect());
+            InvalidatePlace(m_hWnd, kDistanceRect);
         return CSkinPage::WndProc(msg, wp, lp);
     case WM_MOUSEMOVE:
         ShowHint(PointFromLParam(lp));
@@ -386,14 +358,14 @@ void CStsDlg::ShowHint(POINT at)
 void CStsDlg::CountsChanged()
 {
     ShowLevel();
-    InvalidatePlace(m_hWnd, kNumbersRect());
-    InvalidatePlace(m_hWnd, kHealthRect());
+    InvalidatePlace(m_hWnd, kNumbersRect);
+    InvalidatePlace(m_hWnd, kHealthRect);
 }
 
 void CStsDlg::BouncesChanged()
 {
-    InvalidatePlace(m_hWnd, kBouncesRect());
-    InvalidatePlace(m_hWnd, kHealthRect());
+    InvalidatePlace(m_hWnd, kBouncesRect);
+    InvalidatePlace(m_hWnd, kHealthRect);
 }
 
 void CStsDlg::SaveStatisticsNow()
