@@ -64,7 +64,9 @@ std::wstring Wide(TextView text)
     return std::wstring(text.begin(), text.end());
 }
 
-constexpr int kDesktopAttempts = 10;
+// About ten seconds: on a busy machine the desktop's shell and the COM
+// service behind its window list take seconds to answer after a start.
+constexpr int kDesktopAttempts = 34;
 constexpr DWORD kDesktopRetryMs = 300;
 
 // The desktop's IShellDispatch2, reached through its shell view.
@@ -125,7 +127,7 @@ void WinUserShellRoads::OpenHere(const ShellRequest& request)
 bool WinUserShellRoads::OpenThroughDesktop(const ShellRequest& request)
 {
     // The desktop's shell registers its view a moment after it starts (at
-    // log-on, or when it restarts after a crash): it is given a few seconds.
+    // log-on, or when it restarts after a crash): it is given ten seconds.
     // This runs on a worker, never on the thread that answers the hooks.
     CComRef<IShellDispatch2> shell;
     for (int attempt = 0; !DesktopShellDispatch(shell); ++attempt) {
