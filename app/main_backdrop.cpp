@@ -3,6 +3,7 @@
 
 #include "controls/load_picture_file.h"
 #include "framework/app_folder.h"
+#include "framework/scratch_dc.h"
 #include "framework/screen_scale.h"
 #include "geometry/layout.h"
 
@@ -54,7 +55,7 @@ void CMainBackdrop::Paint(HDC dc) const
 {
     if (!m_bmpNormal)
         return;
-    CMemDC mem(dc);
+    const HDC mem = ScratchDC(ScratchSlot::Source);
     CSelectObject keep(mem, m_bmpNormal);
     ::BitBlt(dc, 0, 0, m_szBackdrop.cx, m_szBackdrop.cy, mem, 0, 0, SRCCOPY);
 }

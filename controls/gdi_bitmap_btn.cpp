@@ -4,6 +4,7 @@
 #include "config/window_messages.h"
 #include "controls/model/button_face.h"
 #include "framework/msg.h"
+#include "framework/scratch_dc.h"
 
 namespace k47 {
 
@@ -35,13 +36,12 @@ bool CGDIBitmapBtn::Create(HWND parent, const RECT& rect)
 void CGDIBitmapBtn::SetPageBitmaps(HBITMAP normal, HBITMAP hover, HBITMAP pressed, HBITMAP disabled,
                                    int left, int top, int right, int bottom)
 {
-    CClientDC dc(m_hWnd);
     const HBITMAP sources[4] = {normal, hover, pressed, disabled};
     CBitmap* targets[4] = {&m_bmpNormal, &m_bmpHover, &m_bmpPressed, &m_bmpDisabled};
     for (int i = 0; i < 4; ++i) {
         if (!sources[i])
             continue;
-        targets[i]->Attach(CopyBitmapPart(dc, sources[i], left, top, right - left, bottom - top));
+        targets[i]->Attach(CopyBitmapPart(sources[i], left, top, right - left, bottom - top));
     }
     ModifyStyle(WS_BORDER | WS_TABSTOP, 0);
 }
@@ -211,7 +211,7 @@ void CGDIBitmapBtn::DrawItem(const DRAWITEMSTRUCT& dis)
     HDC dc = dis.hDC;
     if (m_strCaption.empty()) {
         if (face) {
-            CMemDC mem(dc);
+            const HDC mem = ScratchDC(ScratchSlot::Source);
             CSelectObject sel(mem, face);
             ::BitBlt(dc, 0, 0, w, h, mem, 0, 0, SRCCOPY);
         }
@@ -220,7 +220,7 @@ void CGDIBitmapBtn::DrawItem(const DRAWITEMSTRUCT& dis)
 
     COffscreenDC off(dc, w, h);
     if (face) {
-        CMemDC mem(dc);
+        const HDC mem = ScratchDC(ScratchSlot::Source);
         CSelectObject sel(mem, face);
         ::BitBlt(off, 0, 0, w, h, mem, 0, 0, SRCCOPY);
     }

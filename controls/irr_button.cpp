@@ -5,6 +5,7 @@
 
 #include "controls/model/button_face.h"
 #include "framework/msg.h"
+#include "framework/scratch_dc.h"
 
 #include <string>
 #include <utility>
@@ -49,12 +50,11 @@ void CIrrButton::SetPageBitmaps(HBITMAP normal, HBITMAP pressed, HBITMAP hover, 
     const HBITMAP sources[4] = {normal, pressed, hover, disabled};
     const int w = m_rcRegionBox.right - m_rcRegionBox.left;
     const int h = m_rcRegionBox.bottom - m_rcRegionBox.top;
-    CClientDC dc(m_hWnd);
     for (int i = 0; i < 4; ++i) {
         m_bmpFaces[i].DeleteObject();
         if (sources[i] && w > 0 && h > 0)
             m_bmpFaces[i].Attach(
-                CopyBitmapPart(dc, sources[i], m_rcRegionBox.left, m_rcRegionBox.top, w, h));
+                CopyBitmapPart(sources[i], m_rcRegionBox.left, m_rcRegionBox.top, w, h));
         m_pending[i].reset();
     }
 }
@@ -236,7 +236,7 @@ void CIrrButton::DrawItem(const DRAWITEMSTRUCT& dis)
     CBitmap canvas(CreateTopDownDib(dc, w, h, &bits));
     CSelectObject selCanvas(off, canvas);
     if (face) {
-        CMemDC mem(dc);
+        const HDC mem = ScratchDC(ScratchSlot::Source);
         CSelectObject sel(mem, face);
         ::BitBlt(off, 0, 0, w, h, mem, 0, 0, SRCCOPY);
     }

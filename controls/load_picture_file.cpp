@@ -2,6 +2,7 @@
 #include "controls/load_picture_file.h"
 
 #include "framework/file.h"
+#include "framework/scratch_dc.h"
 
 #include <ocidl.h>
 
@@ -51,13 +52,12 @@ HBITMAP CopyAs24Bit(HBITMAP source)
     bi.bmiHeader.biPlanes = 1;
     bi.bmiHeader.biBitCount = 24;
     bi.bmiHeader.biCompression = BI_RGB;
-    CClientDC screen(nullptr);
     void* pixels = nullptr;
-    HBITMAP copy = ::CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    HBITMAP copy = ::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &pixels, nullptr, 0);
     if (!copy)
         return nullptr;
-    CMemDC from(screen);
-    CMemDC to(screen);
+    const HDC from = ScratchDC(ScratchSlot::Source);
+    const HDC to = ScratchDC(ScratchSlot::Target);
     CSelectObject keepFrom(from, source);
     CSelectObject keepTo(to, copy);
     ::BitBlt(to, 0, 0, size.cx, size.cy, from, 0, 0, SRCCOPY);

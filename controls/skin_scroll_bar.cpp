@@ -2,6 +2,7 @@
 #include "controls/skin_scroll_bar.h"
 
 #include "framework/msg.h"
+#include "framework/scratch_dc.h"
 #include "framework/screen_scale.h"
 
 #include <algorithm>
@@ -82,7 +83,7 @@ void CSkinScrollBar::DrawPart(HDC dc, int part, int state)
     const int len = IsVertical() ? r.bottom - r.top : r.right - r.left;
     if (len <= 0 || !m_hSkin || m_nCell <= 0)
         return;
-    CMemDC skin(dc);
+    const HDC skin = ScratchDC(ScratchSlot::Source);
     CSelectObject sel(skin, m_hSkin);
     const int c = m_nCell;
     const int sx = ((IsVertical() ? 0 : 4) + CellColumn(part)) * c;

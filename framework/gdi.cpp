@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/gdi.h"
 
+#include "framework/scratch_dc.h"
 #include "framework/screen_scale.h"
 
 namespace k47 {
@@ -33,18 +34,19 @@ HBITMAP CreateTopDownDib(HDC dc, int width, int height, void** bits)
     return ::CreateDIBSection(dc, &bi, DIB_RGB_COLORS, bits, nullptr, 0);
 }
 
-HBITMAP CopyBitmapPart(HDC dc, HBITMAP source, int x, int y, int width, int height)
+HBITMAP CopyBitmapPart(HBITMAP source, int x, int y, int width, int height)
 {
     if (!source || width <= 0 || height <= 0)
         return nullptr;
-    // A DIB section, not a bitmap compatible with dc: under Wine the latter
-    // costs a trip to the display driver, and pages cut hundreds of faces.
+    // A DIB section, not a bitmap compatible with a window's DC: under Wine
+    // the latter costs a trip to the display driver, and pages cut hundreds
+    // of faces.
     void* bits = nullptr;
-    HBITMAP copy = CreateTopDownDib(dc, width, height, &bits);
+    HBITMAP copy = CreateTopDownDib(nullptr, width, height, &bits);
     if (!copy)
         return nullptr;
-    CMemDC from(dc);
-    CMemDC to(dc);
+    const HDC from = ScratchDC(ScratchSlot::Source);
+    const HDC to = ScratchDC(ScratchSlot::Target);
     CSelectObject selFrom(from, source);
     CSelectObject selTo(to, copy);
     ::SetStretchBltMode(to, COLORONCOLOR);
@@ -57,7 +59,7 @@ void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y)
     if (!bitmap)
         return;
     const SIZE size = BitmapSize(bitmap);
-    CMemDC mem(dc);
+    const HDC mem = ScratchDC(ScratchSlot::Source);
     CSelectObject sel(mem, bitmap);
     ::BitBlt(dc, x, y, size.cx, size.cy, mem, 0, 0, SRCCOPY);
 }

@@ -167,7 +167,7 @@ HFONT CreateSkinFont(int height, int weight, const wchar_t* face = L"MS Shell Dl
 
 // A copy of the (x, y, width, height) part of a bitmap as a new 32-bit
 // bitmap; null when source is null.
-HBITMAP CopyBitmapPart(HDC dc, HBITMAP source, int x, int y, int width, int height);
+HBITMAP CopyBitmapPart(HBITMAP source, int x, int y, int width, int height);
 
 // Paints a bitmap at (x, y) in its own size.
 void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y);

@@ -5,6 +5,7 @@
 #include "framework/msg.h"
 
 #include <exception>
+#include <unordered_map>
 #include <vector>
 
 namespace k47 {
@@ -12,13 +13,46 @@ namespace {
 
 constexpr UINT_PTR kSubclassId = 0x4B3437; // "K47"
 constexpr wchar_t kWindowClass[] = L"K47Wnd";
-constexpr wchar_t kMarker[] = L"K47.CWnd";
 
-bool IsDialogWindow(HWND wnd)
+// The layer's windows and their objects. Looked up for every message (and
+// for each window up the tree before it), so kept in the process: a window
+// property would be a trip to the window server each time under Wine, and
+// other windows of the process (system dialogs, tooltips) may keep their own
+// data in the window's user slots.
+class CWindowMap {
+public:
+    void Add(HWND wnd, CWnd* self)
+    {
+        ::AcquireSRWLockExclusive(&m_lock);
+        m_objects[wnd] = self;
+        ::ReleaseSRWLockExclusive(&m_lock);
+    }
+    void Remove(HWND wnd, const CWnd* self)
+    {
+        ::AcquireSRWLockExclusive(&m_lock);
+        if (const auto it = m_objects.find(wnd); it != m_objects.end() && it->second == self)
+            m_objects.erase(it);
+        ::ReleaseSRWLockExclusive(&m_lock);
+    }
+    CWnd* Find(HWND wnd)
+    {
+        ::AcquireSRWLockShared(&m_lock);
+        const auto it = m_objects.find(wnd);
+        CWnd* self = it == m_objects.end() ? nullptr : it->second;
+        ::ReleaseSRWLockShared(&m_lock);
+        return self;
+    }
+
+private:
+    SRWLOCK m_lock = SRWLOCK_INIT;
+    std::unordered_map<HWND, CWnd*> m_objects;
+};
+
+CWindowMap& Windows()
 {
-    wchar_t name[16] = {};
-    ::GetClassNameW(wnd, name, 16);
-    return ::lstrcmpW(name, L"#32770") == 0;
+    // Never destroyed: windows may still end while the process ends.
+    static CWindowMap* const map = new CWindowMap;
+    return *map;
 }
 
 // The child a notification came from, for the messages that are reflected.
@@ -57,18 +91,7 @@ CWnd* CWnd::FromHandle(HWND wnd)
 {
     if (!wnd)
         return nullptr;
-    DWORD pid = 0;
-    ::GetWindowThreadProcessId(wnd, &pid);
-    if (pid != ::GetCurrentProcessId())
-        return nullptr;
-    // Only windows of the layer carry an object: other windows of the process
-    // (system dialogs, tooltips) may keep their own data in the same slots,
-    // so the layer's windows are marked.
-    if (!::GetPropW(wnd, kMarker))
-        return nullptr;
-    const LONG_PTR p = IsDialogWindow(wnd) ? ::GetWindowLongPtrW(wnd, DWLP_USER)
-                                           : ::GetWindowLongPtrW(wnd, GWLP_USERDATA);
-    auto* self = reinterpret_cast<CWnd*>(p);
+    CWnd* self = Windows().Find(wnd);
     return (self && self->m_hWnd == wnd) ? self : nullptr;
 }
 
@@ -136,18 +159,14 @@ void CWnd::Attach(HWND wnd, bool subclassed)
 {
     m_hWnd = wnd;
     m_bSubclassed = subclassed;
-    m_bDialog = IsDialogWindow(wnd);
-    ::SetWindowLongPtrW(wnd, m_bDialog ? DWLP_USER : GWLP_USERDATA,
-                        reinterpret_cast<LONG_PTR>(this));
-    ::SetPropW(wnd, kMarker, reinterpret_cast<HANDLE>(1));
+    Windows().Add(wnd, this);
 }
 
 void CWnd::Detach()
 {
     if (!m_hWnd)
         return;
-    ::SetWindowLongPtrW(m_hWnd, m_bDialog ? DWLP_USER : GWLP_USERDATA, 0);
-    ::RemovePropW(m_hWnd, kMarker);
+    Windows().Remove(m_hWnd, this);
     if (m_bSubclassed)
         ::RemoveWindowSubclass(m_hWnd, &CWnd::SubclassProc, kSubclassId);
     m_bSubclassed = false;

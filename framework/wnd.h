@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The base of every window object: it owns one window handle, finds itself
-// from the window (GWLP_USERDATA for windows and controls, DWLP_USER for
-// dialogs) and dispatches its messages to WndProc.
+// from the window (through the process's map of the layer's windows) and
+// dispatches its messages to WndProc.
 
 #include "framework/win32.h"
 
@@ -101,7 +101,6 @@ private:
     void Detach();
 
     bool m_bSubclassed = false;
-    bool m_bDialog = false;
 };
 
 } // namespace k47

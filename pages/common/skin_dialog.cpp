@@ -5,6 +5,7 @@
 #include "controls/load_picture_file.h"
 #include "framework/app_folder.h"
 #include "framework/key_route.h"
+#include "framework/scratch_dc.h"
 
 namespace k47 {
 
@@ -94,7 +95,7 @@ void CSkinDialog::Paint(HDC dc)
     const RECT rc = GetClientRect();
     COffscreenDC off(dc, rc.right, rc.bottom);
     if (m_bmpNormal) {
-        CMemDC picture(dc);
+        const HDC picture = ScratchDC(ScratchSlot::Source);
         CSelectObject keep(picture, m_bmpNormal);
         ::BitBlt(off, 0, 0, m_szPicture.cx, m_szPicture.cy, picture, 0, 0, SRCCOPY);
     } else {

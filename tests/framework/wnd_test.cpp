@@ -55,6 +55,19 @@ TEST(CWnd, FindsItsObjectFromTheWindowUntilTheWindowGoes)
     EXPECT_EQ(CWnd::FromHandle(::GetDesktopWindow()), nullptr);
 }
 
+TEST(CWnd, AWindowTheLayerDidNotMakeHasNoObjectWhateverItsUserSlotsHold)
+{
+    // System dialogs and tooltips of the process keep their own data there.
+    CProbeWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, L"probe", WS_POPUP, RECT{0, 0, 50, 50}, nullptr, 0));
+    HWND foreign = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 20, 20, nullptr, nullptr,
+                                     ::GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(foreign, nullptr);
+    ::SetWindowLongPtrW(foreign, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&wnd));
+    EXPECT_EQ(CWnd::FromHandle(foreign), nullptr);
+    ::DestroyWindow(foreign);
+}
+
 TEST(CWnd, AnExceptionInAHandlerStaysInsideTheWindowProcedure)
 {
     CProbeWnd wnd;
