@@ -11,41 +11,55 @@
 namespace k47 {
 namespace {
 
-constexpr UINT_PTR kSubclassId = 0x4B3437; // "K47"
 constexpr wchar_t kWindowClass[] = L"K47Wnd";
 
-// The layer's windows and their objects. Looked up for every message (and
-// for each window up the tree before it), so kept in the process: a window
-// property would be a trip to the window server each time under Wine, and
-// other windows of the process (system dialogs, tooltips) may keep their own
-// data in the window's user slots.
+// The layer's windows, their objects and, for the controls it subclasses,
+// their own procedures. Looked up for every message (and for each window up
+// the tree before it), so kept in the process: a window property, which the
+// common controls' subclassing also reads for every message, is a trip to
+// the window server under Wine, and other windows of the process (system
+// dialogs, tooltips) may keep their own data in the window's user slots.
+struct WindowEntry {
+    CWnd* self = nullptr;
+    WNDPROC super = nullptr;
+};
+
 class CWindowMap {
 public:
-    void Add(HWND wnd, CWnd* self)
+    void Add(HWND wnd, CWnd* self, WNDPROC super)
     {
         ::AcquireSRWLockExclusive(&m_lock);
-        m_objects[wnd] = self;
+        m_entries[wnd] = WindowEntry{self, super};
+        ::ReleaseSRWLockExclusive(&m_lock);
+    }
+    // The object lets go; a procedure put over its own still calls it, so
+    // the window's own procedure stays known until the window ends.
+    void Orphan(HWND wnd, const CWnd* self)
+    {
+        ::AcquireSRWLockExclusive(&m_lock);
+        if (const auto it = m_entries.find(wnd); it != m_entries.end() && it->second.self == self)
+            it->second.self = nullptr;
         ::ReleaseSRWLockExclusive(&m_lock);
     }
     void Remove(HWND wnd, const CWnd* self)
     {
         ::AcquireSRWLockExclusive(&m_lock);
-        if (const auto it = m_objects.find(wnd); it != m_objects.end() && it->second == self)
-            m_objects.erase(it);
+        if (const auto it = m_entries.find(wnd); it != m_entries.end() && it->second.self == self)
+            m_entries.erase(it);
         ::ReleaseSRWLockExclusive(&m_lock);
     }
-    CWnd* Find(HWND wnd)
+    WindowEntry Find(HWND wnd)
     {
         ::AcquireSRWLockShared(&m_lock);
-        const auto it = m_objects.find(wnd);
-        CWnd* self = it == m_objects.end() ? nullptr : it->second;
+        const auto it = m_entries.find(wnd);
+        const WindowEntry entry = it == m_entries.end() ? WindowEntry{} : it->second;
         ::ReleaseSRWLockShared(&m_lock);
-        return self;
+        return entry;
     }
 
 private:
     SRWLOCK m_lock = SRWLOCK_INIT;
-    std::unordered_map<HWND, CWnd*> m_objects;
+    std::unordered_map<HWND, WindowEntry> m_entries;
 };
 
 CWindowMap& Windows()
@@ -91,7 +105,7 @@ CWnd* CWnd::FromHandle(HWND wnd)
 {
     if (!wnd)
         return nullptr;
-    CWnd* self = Windows().Find(wnd);
+    CWnd* self = Windows().Find(wnd).self;
     return (self && self->m_hWnd == wnd) ? self : nullptr;
 }
 
@@ -136,12 +150,16 @@ bool CWnd::SubclassWindow(HWND wnd)
         return false;
     m_hWnd = wnd;
     PreSubclassWindow();
-    if (!::SetWindowSubclass(wnd, &CWnd::SubclassProc, kSubclassId,
-                             reinterpret_cast<DWORD_PTR>(this))) {
+    // The control's procedure is kept before it is replaced: nothing reaches
+    // the window in between, on this thread.
+    const auto super = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(wnd, GWLP_WNDPROC));
+    if (!super) {
         m_hWnd = nullptr;
         return false;
     }
+    m_pfnSuper = super;
     Attach(wnd, true);
+    ::SetWindowLongPtrW(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::SubclassProc));
     return true;
 }
 
@@ -159,17 +177,26 @@ void CWnd::Attach(HWND wnd, bool subclassed)
 {
     m_hWnd = wnd;
     m_bSubclassed = subclassed;
-    Windows().Add(wnd, this);
+    Windows().Add(wnd, this, subclassed ? m_pfnSuper : nullptr);
 }
 
 void CWnd::Detach()
 {
     if (!m_hWnd)
         return;
-    Windows().Remove(m_hWnd, this);
-    if (m_bSubclassed)
-        ::RemoveWindowSubclass(m_hWnd, &CWnd::SubclassProc, kSubclassId);
+    const auto ours = reinterpret_cast<LONG_PTR>(&CWnd::SubclassProc);
+    if (!m_bSubclassed) {
+        Windows().Remove(m_hWnd, this);
+    } else if (::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC) == ours) {
+        ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+        Windows().Remove(m_hWnd, this);
+    } else {
+        // Another procedure was put over ours: ours stays in its chain and
+        // passes the messages on.
+        Windows().Orphan(m_hWnd, this);
+    }
     m_bSubclassed = false;
+    m_pfnSuper = nullptr;
     m_hWnd = nullptr;
 }
 
@@ -187,13 +214,17 @@ LRESULT CALLBACK CWnd::StaticWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     return self->Dispatch(msg, wp, lp);
 }
 
-LRESULT CALLBACK CWnd::SubclassProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
-                                    DWORD_PTR ref)
+LRESULT CALLBACK CWnd::SubclassProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 {
-    auto* self = reinterpret_cast<CWnd*>(ref);
-    if (!self || self->m_hWnd != wnd)
-        return ::DefSubclassProc(wnd, msg, wp, lp);
-    return self->Dispatch(msg, wp, lp);
+    const WindowEntry entry = Windows().Find(wnd);
+    if (entry.self && entry.self->m_hWnd == wnd)
+        return entry.self->Dispatch(msg, wp, lp);
+    if (!entry.super)
+        return ::DefWindowProcW(wnd, msg, wp, lp);
+    const LRESULT result = ::CallWindowProcW(entry.super, wnd, msg, wp, lp);
+    if (msg == WM_NCDESTROY)
+        Windows().Remove(wnd, nullptr);
+    return result;
 }
 
 LRESULT CWnd::Dispatch(UINT msg, WPARAM wp, LPARAM lp)
@@ -218,7 +249,10 @@ LRESULT CWnd::Dispatch(UINT msg, WPARAM wp, LPARAM lp)
         result = m_hWnd ? DefWindowProc(msg, wp, lp) : 0;
     }
     if (msg == WM_NCDESTROY && m_hWnd) {
+        const HWND ending = m_hWnd;
         Detach();
+        // No message follows this one, through any procedure.
+        Windows().Remove(ending, nullptr);
         PostNcDestroy();
     }
     return result;
@@ -236,7 +270,7 @@ LRESULT CWnd::DefWindowProc(UINT msg, WPARAM wp, LPARAM lp)
     if (!m_hWnd)
         return 0;
     if (m_bSubclassed)
-        return ::DefSubclassProc(m_hWnd, msg, wp, lp);
+        return ::CallWindowProcW(m_pfnSuper, m_hWnd, msg, wp, lp);
     return ::DefWindowProcW(m_hWnd, msg, wp, lp);
 }
 

@@ -94,13 +94,14 @@ protected:
 private:
     friend class CDialog;
     static LRESULT CALLBACK StaticWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
-    static LRESULT CALLBACK SubclassProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id,
-                                         DWORD_PTR ref);
+    static LRESULT CALLBACK SubclassProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
     // Reflection, the exception barrier and the end of the window's life.
     LRESULT Dispatch(UINT msg, WPARAM wp, LPARAM lp);
     void Detach();
 
     bool m_bSubclassed = false;
+    // A subclassed control's own procedure.
+    WNDPROC m_pfnSuper = nullptr;
 };
 
 } // namespace k47

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <stdexcept>
 
 namespace k47 {
@@ -66,6 +68,38 @@ TEST(CWnd, AWindowTheLayerDidNotMakeHasNoObjectWhateverItsUserSlotsHold)
     ::SetWindowLongPtrW(foreign, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&wnd));
     EXPECT_EQ(CWnd::FromHandle(foreign), nullptr);
     ::DestroyWindow(foreign);
+}
+
+// A procedure put over the layer's, as the skinned scroll frame puts one on
+// its lists.
+LRESULT CALLBACK CountingHook(HWND wnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref)
+{
+    if (msg == kAnswer)
+        ++*reinterpret_cast<int*>(ref);
+    return ::DefSubclassProc(wnd, msg, wp, lp);
+}
+
+TEST(CWnd, ASubclassedControlKeepsItsOwnProcedureAndAProcedurePutOverIt)
+{
+    CTestParent parent;
+    ASSERT_TRUE(parent.Create());
+    CWnd edit;
+    ASSERT_TRUE(
+        edit.CreateEx(0, L"EDIT", L"abc", WS_CHILD | WS_VISIBLE, RECT{0, 0, 80, 20}, parent, 7));
+    HWND h = edit.GetSafeHwnd();
+    // The edit control's own procedure answers what the object does not.
+    EXPECT_EQ(edit.GetWindowText(), L"abc");
+    ::SetWindowTextW(h, L"changed");
+    EXPECT_EQ(edit.GetWindowText(), L"changed");
+    int hooked = 0;
+    ASSERT_TRUE(::SetWindowSubclass(h, &CountingHook, 1, reinterpret_cast<DWORD_PTR>(&hooked)));
+    edit.SendMessage(kAnswer);
+    EXPECT_EQ(hooked, 1);
+    EXPECT_EQ(CWnd::FromHandle(h), &edit);
+    EXPECT_EQ(::GetWindowTextLengthW(h), 7) << "the chain still ends in the control";
+    ASSERT_TRUE(edit.DestroyWindow());
+    EXPECT_EQ(edit.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(CWnd::FromHandle(h), nullptr);
 }
 
 TEST(CWnd, AnExceptionInAHandlerStaysInsideTheWindowProcedure)
