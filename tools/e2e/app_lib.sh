@@ -18,6 +18,10 @@ app_setup() {
     local build
     build=$(e2e_build_of "$2") || e2e_fail "$2 is not in a build folder"
     e2e_use_lane "$build"
+    # The case's own Wine server: the previous case's may still be going
+    # away, and a command that reaches it then fails without a word.
+    WINEPREFIX=$K47_WINEPREFIX wineserver -k >/dev/null 2>&1 || true
+    WINEPREFIX=$K47_WINEPREFIX wineserver -w >/dev/null 2>&1 || true
     dist=$(e2e_program_copy "$2")
     exe=$dist/K47MouseDriver.exe
     recorder=${4:-}
@@ -35,7 +39,14 @@ app_setup() {
     wine_reg delete 'HKLM\Software\ORVEK\K47' /f >/dev/null 2>&1 || true
 }
 
-wine_reg() { "$E2E_ROOT/tools/wine/run.sh" reg "$@"; }
+# A failure tells what reg answered (it answers on its standard output).
+wine_reg() {
+    local out rc=0
+    out=$("$E2E_ROOT/tools/wine/run.sh" reg "$@" 2>&1) || rc=$?
+    printf '%s\n' "$out"
+    [ "$rc" -eq 0 ] || echo "reg $1 $2 failed ($rc): $out" >&2
+    return "$rc"
+}
 
 # e2e_wait_trace REGEX [TIMEOUT_S]: waits for a line of the virtual mouse's trace.
 e2e_wait_trace() {
