@@ -35,6 +35,11 @@ HMODULE LoadSystemLibrary(const char* name)
     for (std::size_t i = 0; i < length; ++i)
         path[folder + 1 + i] = static_cast<wchar_t>(static_cast<unsigned char>(name[i]));
     path[folder + 1 + length] = L'\0';
+    // By name from the system folder alone, so that the version the
+    // program's manifest names is taken (the common controls' version 6);
+    // by full path where the system has no such search.
+    if (HMODULE module = ::LoadLibraryExW(path + folder + 1, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32))
+        return module;
     // Its own dependencies are searched as the process searches.
     return ::LoadLibraryExW(path, nullptr, 0);
 }

@@ -17,8 +17,9 @@ namespace k47 {
 // its loader update); delay-loaded DLLs still come from the system folder.
 bool RestrictDllSearch();
 
-// The DLL of that file name from the system folder, by full path; null when
-// it is not there or the name is not a bare file name.
+// The DLL of that file name from the system folder (or the version of it
+// that the program's manifest names); null when it is not there or the name
+// is not a bare file name.
 HMODULE LoadSystemLibrary(const char* name);
 
 } // namespace k47
