@@ -131,13 +131,15 @@ TEST_F(StsDlgTest, CursorSamplesAddTheirTravel)
 {
     auto harness = Open();
     CStsDlg& page = harness->page;
+    // Sent, not posted: the page's own sampler posts the real pointer's
+    // place twice a second, and a pump could take one of those in between.
     const std::uint32_t start = page.Book().Counters().distance;
     const Point last = page.Book().LastSample();
-    harness->Post(WM_CURSOR_SAMPLE, static_cast<WPARAM>(last.x + 300),
-                  static_cast<LPARAM>(last.y + 400));
+    page.SendMessage(WM_CURSOR_SAMPLE, static_cast<WPARAM>(last.x + 300),
+                     static_cast<LPARAM>(last.y + 400));
     EXPECT_EQ(page.Book().Counters().distance - start, 700u);
     // Coordinates left of and above the main screen arrive signed.
-    harness->Post(WM_CURSOR_SAMPLE, static_cast<WPARAM>(-5), static_cast<LPARAM>(-7));
+    page.SendMessage(WM_CURSOR_SAMPLE, static_cast<WPARAM>(-5), static_cast<LPARAM>(-7));
     EXPECT_EQ(page.Book().LastSample(), (Point{-5, -7}));
 }
 
