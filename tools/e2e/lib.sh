@@ -9,6 +9,7 @@ E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_ROOT=$(cd "$E2E_HERE/../.." && pwd)
 E2E_XVFB_PID=
 E2E_APP_PID=
+E2E_SERVER_KEPT=
 
 e2e_fail() {
     echo "FAIL: $*" >&2
@@ -211,6 +212,9 @@ e2e_cleanup() {
         WINEPREFIX=$K47_WINEPREFIX wineserver -k >/dev/null 2>&1 || true
         WINEPREFIX=$K47_WINEPREFIX wineserver -w >/dev/null 2>&1 || true
         e2e_prefix_dpi 96
+    fi
+    if [ -n "$E2E_SERVER_KEPT" ]; then
+        WINEPREFIX=$K47_WINEPREFIX wineserver -k >/dev/null 2>&1 || true
     fi
     if [ -n "$E2E_XVFB_PID" ]; then
         kill "$E2E_XVFB_PID" 2>/dev/null || true
