@@ -86,10 +86,9 @@ BOOL CK47MouseDriverDlg::OnInitDialog()
     // The scale of the screen the window is made on (per monitor where the
     // system tells it).
     SetCurrentScale(WindowDpi(m_hWnd));
-    Layout();
     // The rest of the start-up follows in steps of its own, in the same
     // order, so that the window answers its messages in between.
-    PostMessage(kWmStartupStep, kStepFirstPage);
+    PostMessage(kWmStartupStep, kStepLayoutFrame);
     return TRUE;
 }
 
@@ -98,6 +97,14 @@ void CK47MouseDriverDlg::StartupStep(WPARAM step)
     if (m_bClosing)
         return;
     switch (step) {
+    case kStepLayoutFrame:
+        LayoutFrame();
+        PostMessage(kWmStartupStep, kStepLayoutButtons);
+        return;
+    case kStepLayoutButtons:
+        LayoutButtons();
+        PostMessage(kWmStartupStep, kStepFirstPage);
+        return;
     case kStepFirstPage:
         m_pages.CreateFirstPage(m_hWnd, ScaleRect(geometry::kMainPageArea), PageId::Buttons);
         PostMessage(kWmStartupStep, kStepFirstPageParts);
@@ -109,6 +116,9 @@ void CK47MouseDriverDlg::StartupStep(WPARAM step)
             return;
         }
         ShowPage(0);
+        // A scale change that came meanwhile lays the window out anew now.
+        m_bLaidOut = true;
+        ApplyPendingScale();
         PostMessage(kWmStartupStep, kStepLink);
         return;
     case kStepLink:
@@ -123,9 +133,8 @@ void CK47MouseDriverDlg::StartupStep(WPARAM step)
         m_linkWatch.BeginTries();
         return;
     case kStepFirmware:
-        ReadFirmwareIntoSupportPage();
-        // The other pages come once the window is up.
-        m_pages.BuildRest();
+        // The other pages come once the window is up and the version is read.
+        BeginFirmwareRead(AfterFirmware::BuildPages);
         return;
     default:
         return;
@@ -147,9 +156,8 @@ void CK47MouseDriverDlg::OnStartupEnded(bool found)
     if (found) {
         ::ShowWindow(m_hWnd, SW_SHOW);
         ::SetForegroundWindow(m_hWnd);
-        // The firmware query holds the thread for its pause: it waits for a
-        // timer, whose message comes once the window has painted, control by
-        // control; nothing reaches the mouse in between.
+        // The firmware query waits for a timer, whose message comes once the
+        // window has painted, control by control.
         ::SetTimer(m_hWnd, kFirmwareStepTimer, USER_TIMER_MINIMUM, nullptr);
         return;
     }
@@ -160,13 +168,18 @@ void CK47MouseDriverDlg::OnStartupEnded(bool found)
     OnMouseLost();
 }
 
-void CK47MouseDriverDlg::Layout()
+void CK47MouseDriverDlg::LayoutFrame()
 {
     m_backdrop.Create(m_hWnd);
     AddMainPages(m_pages, m_statistics);
-    // The region buttons cut their faces from the backdrop's pictures.
+    // The region buttons cut their faces from the backdrop's pictures, which
+    // it holds until the last of them is made.
+    m_pages.CreateTabs(m_hWnd, m_backdrop.Faces());
+}
+
+void CK47MouseDriverDlg::LayoutButtons()
+{
     const MainFaces faces = m_backdrop.Faces();
-    m_pages.CreateTabs(m_hWnd, faces);
     m_profiles.Create(m_hWnd, faces);
     m_transfer.Create(m_hWnd, m_services.applyPointerSettings, faces);
     m_backdrop.ReleaseFaces();
@@ -199,7 +212,7 @@ void CK47MouseDriverDlg::OnDpiChanged(int dpi, const RECT* suggested)
 
 void CK47MouseDriverDlg::ApplyPendingScale()
 {
-    if (!m_nPendingDpi || m_bClosing || !::IsWindowEnabled(m_hWnd))
+    if (!m_nPendingDpi || m_bClosing || !m_bLaidOut || !::IsWindowEnabled(m_hWnd))
         return;
     const int before = CurrentScale().dpi;
     SetCurrentScale(std::exchange(m_nPendingDpi, 0));
@@ -263,6 +276,7 @@ void CK47MouseDriverDlg::RefreshPages()
 
 void CK47MouseDriverDlg::StartTransfer(bool show)
 {
+    EndFirmwareRead();
     m_transfer.Start(show);
 }
 
@@ -334,6 +348,15 @@ LRESULT CK47MouseDriverDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
         if (wp == kFirmwareStepTimer) {
             ::KillTimer(m_hWnd, kFirmwareStepTimer);
             StartupStep(kStepFirmware);
+            return 0;
+        }
+        if (wp == kFirmwareAnswerTimer) {
+            // A timer may come a little early: it waits again for the rest.
+            const std::uint32_t left = m_firmwareQuery.RemainingMs(m_Link);
+            if (left > 0 && !m_bClosing)
+                ::SetTimer(m_hWnd, kFirmwareAnswerTimer, left, nullptr);
+            else
+                EndFirmwareRead();
             return 0;
         }
         if (!m_end.OnTimer(m_hWnd, wp) && !m_pages.OnTimer(wp) && !m_linkWatch.OnTimer(wp))
@@ -417,6 +440,7 @@ bool CK47MouseDriverDlg::OnCommand(WPARAM wp, LPARAM lp)
         if (!m_bClosing)
             m_language.Open(m_backdrop.LanguageButton().GetWindowRect());
     } else if (m_transfer.IsApplyButton(from)) {
+        EndFirmwareRead();
         m_transfer.OnApply();
     } else if (const PageRow* row = m_pages.RowOfTab(from)) {
         OnTabClicked(*row);
@@ -489,6 +513,9 @@ void CK47MouseDriverDlg::ExitApplication()
     if (m_bClosing || !m_hWnd)
         return;
     m_bClosing = true;
+    // A version query still pending is left unanswered.
+    ::KillTimer(m_hWnd, kFirmwareAnswerTimer);
+    m_afterFirmware = AfterFirmware::Nothing;
     m_pages.StopBuilding();
     m_transfer.End();
     m_linkWatch.Stop();
@@ -539,8 +566,7 @@ void CK47MouseDriverDlg::OnMouseLost()
 
 void CK47MouseDriverDlg::OnLinkBack()
 {
-    ReadFirmwareIntoSupportPage();
-    m_hooks.Reinstall();
+    BeginFirmwareRead(AfterFirmware::ReinstallHooks);
 }
 
 void CK47MouseDriverDlg::OnMouseFound()
@@ -550,9 +576,48 @@ void CK47MouseDriverDlg::OnMouseFound()
 
 void CK47MouseDriverDlg::ReadFirmwareIntoSupportPage()
 {
-    int version = 0;
-    const bool answered = ReadFirmwareVersion(m_Link, version);
-    m_strFirmwareText = WideText(FirmwareVersionField(answered, version));
+    FirmwareAnswer answer;
+    answer.answered = ReadFirmwareVersion(m_Link, answer.version);
+    ShowFirmwareVersion(answer);
+}
+
+void CK47MouseDriverDlg::BeginFirmwareRead(AfterFirmware then)
+{
+    // A query still pending is answered first: one query at a time.
+    EndFirmwareRead();
+    m_afterFirmware = then;
+    if (m_firmwareQuery.Begin(m_Link))
+        ::SetTimer(m_hWnd, kFirmwareAnswerTimer, m_firmwareQuery.RemainingMs(m_Link), nullptr);
+    else
+        EndFirmwareRead();
+}
+
+void CK47MouseDriverDlg::EndFirmwareRead()
+{
+    const AfterFirmware then = m_afterFirmware;
+    if (!m_firmwareQuery.Pending() && then == AfterFirmware::Nothing)
+        return;
+    ::KillTimer(m_hWnd, kFirmwareAnswerTimer);
+    m_afterFirmware = AfterFirmware::Nothing;
+    // A query that could not go out is a failed answer, without a wait.
+    ShowFirmwareVersion(m_firmwareQuery.Finish(m_Link));
+    if (m_bClosing)
+        return;
+    switch (then) {
+    case AfterFirmware::BuildPages:
+        m_pages.BuildRest();
+        break;
+    case AfterFirmware::ReinstallHooks:
+        m_hooks.Reinstall();
+        break;
+    case AfterFirmware::Nothing:
+        break;
+    }
+}
+
+void CK47MouseDriverDlg::ShowFirmwareVersion(const FirmwareAnswer& answer)
+{
+    m_strFirmwareText = WideText(FirmwareVersionField(answer.answered, answer.version));
     if (CSkinPage* support = m_pages.Created(PageId::Support))
         static_cast<CSupportDlg*>(support)->SetFirmwareVersionText(m_strFirmwareText);
 }

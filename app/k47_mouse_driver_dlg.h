@@ -11,6 +11,7 @@
 #include "app/language_menu.h"
 #include "app/main_backdrop.h"
 #include "app/message_slot.h"
+#include "app/model/firmware_query.h"
 #include "app/mouse_link_watch.h"
 #include "app/profile_buttons.h"
 #include "app/transfer_runner.h"
@@ -59,9 +60,13 @@ private:
     void OnMouseFound() override;
     void OnMouseLost() override;
 
-    void Layout();
+    // The start-up's layout in two steps: the backdrop with the tabs, then
+    // the profile and apply buttons, the hint strip and the language button.
+    void LayoutFrame();
+    void LayoutButtons();
     // The window at another screen's scale: taken at once, or once a modal
-    // state (a message, the key setting panel, a transfer) has ended.
+    // state (a message, the key setting panel, a transfer) or the start-up's
+    // first page has ended.
     static constexpr UINT kWmApplyScale = WM_APP + 2;
     void OnDpiChanged(int dpi, const RECT* suggested);
     void ApplyPendingScale();
@@ -71,7 +76,9 @@ private:
     // The start-up after the layout, one step a posted message.
     static constexpr UINT kWmStartupStep = WM_APP + 1;
     enum StartupStepId : WPARAM {
-        kStepFirstPage = 1,
+        kStepLayoutFrame = 1,
+        kStepLayoutButtons,
+        kStepFirstPage,
         kStepFirstPageParts,
         kStepLink,
         kStepFirmware
@@ -81,6 +88,15 @@ private:
     void OnMouseMove(POINT pt);
     void OnTabClicked(const PageRow& row);
     void ReadFirmwareIntoSupportPage();
+    // The version query spends its pause on a timer: the window answers
+    // meanwhile. What follows the answer runs once it has been read.
+    enum class AfterFirmware { Nothing, BuildPages, ReinstallHooks };
+    static constexpr UINT_PTR kFirmwareAnswerTimer = 0x4B52;
+    void BeginFirmwareRead(AfterFirmware then);
+    // Reads a pending answer now (after what is left of the pause): before
+    // anything else talks to the mouse, and from the timer.
+    void EndFirmwareRead();
+    void ShowFirmwareVersion(const FirmwareAnswer& answer);
     // Counters to the registry before the session ends or the machine sleeps.
     void SaveStatisticsNow();
     LRESULT OnRestoreDefaults();
@@ -104,6 +120,8 @@ private:
     // The firmware version text, kept for a support page created later.
     std::wstring m_strFirmwareText;
     CUSBDriver m_Link;
+    FirmwareQuery m_firmwareQuery;
+    AfterFirmware m_afterFirmware = AfterFirmware::Nothing;
     // The presses, notches and bounces of the run; the statistics page shows them.
     StatisticsBook m_statistics;
     CMouseLinkWatch m_linkWatch;
@@ -114,6 +132,8 @@ private:
     CTransferRunner m_transfer;
     CDeferredEnd m_end;
     bool m_bClosing = false;
+    // The first page is built: until then a scale change waits.
+    bool m_bLaidOut = false;
     int m_nPendingDpi = 0;
     bool m_bPendingPlace = false;
     RECT m_rcPendingPlace{0, 0, 0, 0};

@@ -19,12 +19,12 @@ bool Send(CUSBDriver& usb, std::initializer_list<std::uint8_t> bytes)
     return usb.SendFeature();
 }
 
-// A query: the command, the protocol's 50 ms, then the answer on the read handle.
+// A query: the command, the protocol's pause, then the answer on the read handle.
 bool Ask(CUSBDriver& usb, std::initializer_list<std::uint8_t> bytes)
 {
     if (!Send(usb, bytes))
         return false;
-    usb.Clock().Sleep(50);
+    usb.Clock().Sleep(kQueryPauseMs);
     return usb.QueryFeature();
 }
 
@@ -32,7 +32,20 @@ bool Ask(CUSBDriver& usb, std::initializer_list<std::uint8_t> bytes)
 
 bool ReadFirmwareVersion(CUSBDriver& usb, int& version)
 {
-    if (!Ask(usb, {kCmdVersion}) || usb.m_InFeature[1] != kCmdVersion)
+    if (!AskFirmwareVersion(usb))
+        return false;
+    usb.Clock().Sleep(kQueryPauseMs);
+    return ReadFirmwareVersionAnswer(usb, version);
+}
+
+bool AskFirmwareVersion(CUSBDriver& usb)
+{
+    return Send(usb, {kCmdVersion});
+}
+
+bool ReadFirmwareVersionAnswer(CUSBDriver& usb, int& version)
+{
+    if (!usb.QueryFeature() || usb.m_InFeature[1] != kCmdVersion)
         return false;
     version = usb.m_InFeature[2] * 10 + usb.m_InFeature[3];
     return true;

@@ -26,8 +26,15 @@ enum : std::uint8_t {
     kCmdState = 0x8B,
 };
 
+// The pause between a query and the read of its answer.
+constexpr std::uint32_t kQueryPauseMs = 50;
+
 // Version query: version = answer byte 2 x 10 + byte 3 when byte 1 echoes 0x80.
 bool ReadFirmwareVersion(CUSBDriver& usb, int& version);
+// The version query in its two halves, for a caller that spends the pause
+// on other work: the command, and, kQueryPauseMs later, the answer.
+bool AskFirmwareVersion(CUSBDriver& usb);
+bool ReadFirmwareVersionAnswer(CUSBDriver& usb, int& version);
 // State query 0x8B 0x01: value = answer byte 3 when the answer echoes both bytes.
 bool ReadDeviceState(CUSBDriver& usb, std::uint8_t& value);
 

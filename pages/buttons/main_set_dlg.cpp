@@ -59,9 +59,10 @@ CMainSetDlg::CMainSetDlg()
 BOOL CMainSetDlg::OnInitDialog()
 {
     CSkinPage::OnInitDialog();
-    SetParts({[this] { BuildChoices(); }, [this] { BuildTabs(); },
+    SetParts({[this] { BuildChoices(); }, [this] { BuildTabs(); }, [this] { BuildMarkers(); },
+              [this] { BuildPointerSliders(); },
               [this] {
-                  BuildPointerControls();
+                  BuildWheelControls();
                   ::SetTimer(m_hWnd, kHoverTimer, kHoverPeriod, nullptr);
               }});
     CheckMenuLibrary();
@@ -116,7 +117,9 @@ void CMainSetDlg::BuildTabs()
     }
 }
 
-void CMainSetDlg::BuildPointerControls()
+// Made in the order of the page's tab and paint order, in three parts: the
+// first slider decodes the first PNG picture of the run.
+void CMainSetDlg::BuildMarkers()
 {
     using namespace buttons_page;
     for (std::size_t i = 0; i < m_btnMarker.size(); ++i) {
@@ -124,11 +127,36 @@ void CMainSetDlg::BuildPointerControls()
         m_btnMarker[i].SetCheckMode(true);
         m_btnMarker[i].SetSelfToggle(true);
     }
+}
+
+// The sliders and the box stand on the ticked tab picture, cut out under
+// each of them.
+CGdipBitmap CMainSetDlg::TickedBackground()
+{
+    const SharedBitmap ticked = LoadSharedBitmap(IDB_MAIN_SET_TICKED);
+    return CGdipBitmap::FromHBITMAP(ticked ? HBITMAP(*ticked) : nullptr);
+}
+
+void CMainSetDlg::BuildPointerSliders()
+{
+    using namespace buttons_page;
     AddSlider(m_sliderSpeed, kPointerSpeedSliderId, ToRECT(kPointerSpeedSlider), kPointerSpeedMin,
               kPointerSpeedMax);
     AddButton(m_btnPrecision, ToRECT(kPrecisionBox));
     m_btnPrecision.SetCheckMode(true);
     AddSlider(m_sliderLiftOff, kLiftOffSliderId, ToRECT(kLiftOffSlider), kLiftOffMin, kLiftOffMax);
+    const CGdipBitmap back = TickedBackground();
+    for (auto [slider, place] : {std::pair{&m_sliderSpeed, kPointerSpeedSlider},
+                                 std::pair{&m_sliderLiftOff, kLiftOffSlider}}) {
+        const RECT rect = ToRECT(place);
+        slider->SetBackground(
+            back.CloneArea(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
+    }
+}
+
+void CMainSetDlg::BuildWheelControls()
+{
+    using namespace buttons_page;
     m_editWheelLines.SetRange(static_cast<int>(kWheelLinesMin), static_cast<int>(kWheelLinesMax));
     m_editWheelLines.Create(WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER | ES_AUTOHSCROLL,
                             ToRECT(kWheelLinesBox), m_hWnd, kWheelLinesBoxId);
@@ -138,19 +166,8 @@ void CMainSetDlg::BuildPointerControls()
     m_btnLines.SetCheckMode(true);
     AddButton(m_btnOneScreen, ToRECT(kOneScreenChoice));
     m_btnOneScreen.SetCheckMode(true);
-
-    // The sliders and the box stand on the ticked tab picture, cut out
-    // under each of them.
-    const SharedBitmap ticked = LoadSharedBitmap(IDB_MAIN_SET_TICKED);
-    const CGdipBitmap back = CGdipBitmap::FromHBITMAP(ticked ? HBITMAP(*ticked) : nullptr);
-    for (auto [slider, place] : {std::pair{&m_sliderSpeed, kPointerSpeedSlider},
-                                 std::pair{&m_sliderLiftOff, kLiftOffSlider}}) {
-        const RECT rect = ToRECT(place);
-        slider->SetBackground(
-            back.CloneArea(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
-    }
     const RECT box = ToRECT(kWheelLinesBox);
-    m_editWheelLines.SetBackground(back, box.left, box.top, box.right - box.left,
+    m_editWheelLines.SetBackground(TickedBackground(), box.left, box.top, box.right - box.left,
                                    box.bottom - box.top);
     WheelLinesToBox();
 }

@@ -69,7 +69,10 @@ private:
     // markers with the pointer's controls.
     void BuildChoices();
     void BuildTabs();
-    void BuildPointerControls();
+    void BuildMarkers();
+    void BuildPointerSliders();
+    void BuildWheelControls();
+    static CGdipBitmap TickedBackground();
     void AddButton(CGDIBitmapBtn& button, const RECT& rect);
     void AddSlider(CPngHSliderBar& slider, unsigned id, const RECT& rect, int min, int max);
     void CheckMenuLibrary();
