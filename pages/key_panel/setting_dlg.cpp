@@ -118,14 +118,51 @@ void CSettingDlg::CreateSubPages()
     m_pAdvance = std::make_unique<CDlgAdvance>(m_nButton);
     m_pMacro = std::make_unique<CDlgMacroSet>();
     m_pCombo = std::make_unique<CDlgSingleCombo>();
-    CSkinDialog* const pages[] = {m_pBase.get(), m_pAdvance.get(), m_pMacro.get(), m_pCombo.get()};
+    // The page that shows first is made now, the others one a posted message
+    // each: posted messages come before input, so each is there before a
+    // click or a key can ask for it.
+    MakeSubPage(*m_pCombo);
+    PostMessage(kWmMakeSubPage);
+}
+
+void CSettingDlg::MakeSubPage(CSkinDialog& page)
+{
+    if (page.GetSafeHwnd() || !m_hWnd || !page.Create(m_hWnd))
+        return;
     const RECT rc = ScaleRect(geometry::kKeyPanelSubPage);
-    for (CSkinDialog* page : pages) {
-        if (!page->Create(m_hWnd))
-            continue;
-        ::SetWindowPos(*page, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
-                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+    ::SetWindowPos(page, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+}
+
+void CSettingDlg::MakeNextSubPage()
+{
+    for (CSkinDialog* page :
+         {static_cast<CSkinDialog*>(m_pBase.get()), static_cast<CSkinDialog*>(m_pAdvance.get()),
+          static_cast<CSkinDialog*>(m_pMacro.get())}) {
+        if (page && !page->GetSafeHwnd()) {
+            MakeSubPage(*page);
+            PostMessage(kWmMakeSubPage);
+            return;
+        }
     }
+}
+
+CDlgBase& CSettingDlg::BasePage()
+{
+    MakeSubPage(*m_pBase);
+    return *m_pBase;
+}
+
+CDlgAdvance& CSettingDlg::AdvancePage()
+{
+    MakeSubPage(*m_pAdvance);
+    return *m_pAdvance;
+}
+
+CDlgMacroSet& CSettingDlg::MacroPage()
+{
+    MakeSubPage(*m_pMacro);
+    return *m_pMacro;
 }
 
 void CSettingDlg::SelectPage(int p)
@@ -153,9 +190,12 @@ void CSettingDlg::ShowSubPage(KeyPanelPage shown)
     for (const auto& [page, which] : pages)
         if (page && which != shown && (page->GetStyle() & WS_VISIBLE))
             ::ShowWindow(*page, SW_HIDE);
-    for (const auto& [page, which] : pages)
-        if (page && which == shown && !(page->GetStyle() & WS_VISIBLE))
+    for (const auto& [page, which] : pages) {
+        if (page && which == shown && !(page->GetStyle() & WS_VISIBLE)) {
+            MakeSubPage(*page);
             ::ShowWindow(*page, SW_SHOW);
+        }
+    }
     // Captured keys go on to the key combination page only while its tab is ticked.
     SetHookInputChild(shown == KeyPanelPage::Combo ? m_pCombo.get() : nullptr);
 }
@@ -228,6 +268,9 @@ LRESULT CSettingDlg::WndProc(UINT msg, WPARAM wp, LPARAM lp)
     }
     case WM_CLOSE:
         Finish(IDCANCEL);
+        return 0;
+    case kWmMakeSubPage:
+        MakeNextSubPage();
         return 0;
     case WM_DESTROY:
         StopForwarding();

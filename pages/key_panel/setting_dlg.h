@@ -45,9 +45,10 @@ public:
     CGDIBitmapBtn& RestoreButton() { return m_btnRestore; }
     CGDIBitmapBtn& Tab(int i) { return m_tabs[static_cast<std::size_t>(i)]; }
     CGDIBitmapBtn& DisableBox() { return m_btnDisable; }
-    CDlgBase& BasePage() { return *m_pBase; }
-    CDlgAdvance& AdvancePage() { return *m_pAdvance; }
-    CDlgMacroSet& MacroPage() { return *m_pMacro; }
+    // A sub-page not made yet is made when asked for.
+    CDlgBase& BasePage();
+    CDlgAdvance& AdvancePage();
+    CDlgMacroSet& MacroPage();
     CDlgSingleCombo& ComboPage() { return *m_pCombo; }
     // The sub-page on show, None while Disable key hides them.
     KeyPanelPage ShownPage() const { return m_shown; }
@@ -61,6 +62,10 @@ protected:
 private:
     void CreateButtons();
     void CreateSubPages();
+    // The sub-pages after the first, one a posted message.
+    static constexpr UINT kWmMakeSubPage = WM_APP + 0x147;
+    void MakeSubPage(CSkinDialog& page);
+    void MakeNextSubPage();
     void ShowSubPage(KeyPanelPage shown);
     void ComputeOkResult();
     void Finish(INT_PTR result);
