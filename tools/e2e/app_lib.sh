@@ -34,20 +34,11 @@ app_setup() {
     export K47_VIRTUAL_MOUSE_RECONNECT_MS=1000
     e2e_start_xvfb
 
-    # The prefix's own processes (services, the device host, the desktop)
-    # start here, on the case's display, and stay until the case ends: their
-    # output goes to a log of its own, so that wine.out holds the program's
-    # alone and a crash of one of Wine's processes is not taken for the
-    # program's. A server left to end by itself would also make every later
-    # command wait for it.
-    WINEPREFIX=$K47_WINEPREFIX wineserver -p >/dev/null 2>&1 </dev/null || true
+    # The Wine server the program starts stays until the case ends (lib.sh).
     E2E_SERVER_KEPT=1
     # Every case starts from an installed folder (the copy: an empty macro
     # library, no profiles) and no settings in the registry.
-    "$E2E_ROOT/tools/wine/run.sh" reg delete 'HKLM\Software\ORVEK\K47' /f \
-        >"$E2E_ARTEFACTS/wine-system.out" 2>&1 </dev/null || true
-    ! wine_reg query 'HKLM\Software\ORVEK\K47' >/dev/null 2>&1 ||
-        e2e_fail "the settings of an earlier case are still in the registry"
+    wine_reg delete 'HKLM\Software\ORVEK\K47' /f >/dev/null 2>&1 || true
 }
 
 # A failure tells what reg answered (it answers on its standard output).

@@ -199,6 +199,18 @@ e2e_start_app() {
         [ -d "$E2E_ARTEFACTS/program" ] || e2e_program_copy "$dir" "$program" >/dev/null
         program=$E2E_ARTEFACTS/program/$(basename "$program")
     fi
+    # A case that keeps its server (app_lib.sh) has it start with the
+    # program's first start and end with the case: Wine's own processes
+    # (services, the device host, the desktop), which write to the program's
+    # output, stay up after the program ends instead of going down while the
+    # case checks that end, so that what one of them prints on its way down
+    # is not taken for the program's. The server of a command before the
+    # start is let end first.
+    if [ "$E2E_SERVER_KEPT" = 1 ]; then
+        WINEPREFIX=$K47_WINEPREFIX wineserver -w >/dev/null 2>&1 || true
+        WINEPREFIX=$K47_WINEPREFIX wineserver -p >/dev/null 2>&1 </dev/null || true
+        E2E_SERVER_KEPT=started
+    fi
     "$E2E_ROOT/tools/wine/run.sh" "$program" "${@:2}" >"$E2E_ARTEFACTS/wine.out" 2>&1 &
     E2E_APP_PID=$!
 }
