@@ -129,14 +129,6 @@ void CMainSetDlg::BuildMarkers()
     }
 }
 
-// The sliders and the box stand on the ticked tab picture, cut out under
-// each of them.
-CGdipBitmap CMainSetDlg::TickedBackground()
-{
-    const SharedBitmap ticked = LoadSharedBitmap(IDB_MAIN_SET_TICKED);
-    return CGdipBitmap::FromHBITMAP(ticked ? HBITMAP(*ticked) : nullptr);
-}
-
 void CMainSetDlg::BuildPointerSliders()
 {
     using namespace buttons_page;
@@ -145,12 +137,15 @@ void CMainSetDlg::BuildPointerSliders()
     AddButton(m_btnPrecision, ToRECT(kPrecisionBox));
     m_btnPrecision.SetCheckMode(true);
     AddSlider(m_sliderLiftOff, kLiftOffSliderId, ToRECT(kLiftOffSlider), kLiftOffMin, kLiftOffMax);
-    const CGdipBitmap back = TickedBackground();
+    // The sliders and the box stand on the ticked tab picture, cut out under
+    // each of them; the box's part comes next and lets it go.
+    const SharedBitmap ticked = LoadSharedBitmap(IDB_MAIN_SET_TICKED);
+    m_tickedBack = CGdipBitmap::FromHBITMAP(ticked ? HBITMAP(*ticked) : nullptr);
     for (auto [slider, place] : {std::pair{&m_sliderSpeed, kPointerSpeedSlider},
                                  std::pair{&m_sliderLiftOff, kLiftOffSlider}}) {
         const RECT rect = ToRECT(place);
-        slider->SetBackground(
-            back.CloneArea(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
+        slider->SetBackground(m_tickedBack.CloneArea(rect.left, rect.top, rect.right - rect.left,
+                                                     rect.bottom - rect.top));
     }
 }
 
@@ -167,8 +162,9 @@ void CMainSetDlg::BuildWheelControls()
     AddButton(m_btnOneScreen, ToRECT(kOneScreenChoice));
     m_btnOneScreen.SetCheckMode(true);
     const RECT box = ToRECT(kWheelLinesBox);
-    m_editWheelLines.SetBackground(TickedBackground(), box.left, box.top, box.right - box.left,
+    m_editWheelLines.SetBackground(m_tickedBack, box.left, box.top, box.right - box.left,
                                    box.bottom - box.top);
+    m_tickedBack = CGdipBitmap();
     WheelLinesToBox();
 }
 

@@ -72,7 +72,6 @@ private:
     void BuildMarkers();
     void BuildPointerSliders();
     void BuildWheelControls();
-    static CGdipBitmap TickedBackground();
     void AddButton(CGDIBitmapBtn& button, const RECT& rect);
     void AddSlider(CPngHSliderBar& slider, unsigned id, const RECT& rect, int min, int max);
     void CheckMenuLibrary();
@@ -96,6 +95,8 @@ private:
     CGDIBitmapBtn m_btnPrecision;
     CPngHSliderBar m_sliderLiftOff;
     CBitmapEdit m_editWheelLines;
+    // The ticked tab picture, from the sliders' part to the wheel box's.
+    CGdipBitmap m_tickedBack;
     CGDIBitmapBtn m_btnSpinUp;
     CGDIBitmapBtn m_btnSpinDown;
     CGDIBitmapBtn m_btnLines;
