@@ -280,6 +280,43 @@ TEST_F(KeyPanel, TabsShowOnePageAndForwardKeysOnTheFirstOnly)
     });
 }
 
+// The sub-pages after the first come one a posted message each; a tab
+// clicked before its page is there makes it at once, and the later messages
+// make only the pages still missing.
+TEST_F(KeyPanel, ATabClickedBeforeItsSubPageIsMadeMakesAndShowsIt)
+{
+    CSettingDlg panel(parent);
+    panel.m_nButton = 2;
+    ASSERT_TRUE(panel.CreateModeless());
+    const auto subPages = [&] {
+        int count = 0;
+        for (HWND child = ::GetWindow(panel, GW_CHILD); child;
+             child = ::GetWindow(child, GW_HWNDNEXT)) {
+            wchar_t name[16]{};
+            ::GetClassNameW(child, name, 16);
+            count += std::wstring(name) == L"#32770";
+        }
+        return count;
+    };
+    EXPECT_EQ(subPages(), 1);
+    // Sent, not posted: the click comes before the panel's own messages.
+    const HWND advancedTab = panel.Tab(3);
+    ::SendMessageW(advancedTab, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    ::SendMessageW(advancedTab, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+    EXPECT_EQ(subPages(), 2);
+    EXPECT_EQ(panel.ShownPage(), KeyPanelPage::Advance);
+    PumpThroughPreTranslate();
+    EXPECT_EQ(subPages(), 4);
+    const CSkinDialog* pages[] = {&panel.ComboPage(), &panel.MacroPage(), &panel.BasePage(),
+                                  &panel.AdvancePage()};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Shown(*pages[i]), i == 3);
+    EXPECT_EQ(subPages(), 4);
+    panel.DestroyWindow();
+    PumpThroughPreTranslate();
+    StopForwarding();
+}
+
 TEST_F(KeyPanel, DisableKeyHidesEveryPageAndYields7With121)
 {
     CSettingDlg panel(parent);

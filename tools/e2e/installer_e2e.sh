@@ -211,7 +211,9 @@ in_wine start "$shortcut" >>"$E2E_LOG" 2>&1 || e2e_fail "the shortcut did not op
 main=$(e2e_wait_window "$TITLE" 120)
 e2e_wait_until 60 "the utility writes its first profile" test -f "$dir/Profile/Profile1.cfg"
 e2e_wait_until 30 "the utility saves its settings" has_key "$settings_key"
-grep -q '"cmd":"version_query"' "$TRACE" || e2e_fail "the utility did not ask the mouse"
+# The firmware query follows the window's first paint.
+asked_mouse() { grep -q '"cmd":"version_query"' "$TRACE"; }
+e2e_wait_until 30 "the utility asks the mouse for its version" asked_mouse
 import -window "$main" "$E2E_ARTEFACTS/started_from_shortcut.png"
 in_wine taskkill /IM K47MouseDriver.exe /F >>"$E2E_LOG" 2>&1 || e2e_fail "taskkill"
 e2e_wait_no_window "$TITLE" 30
