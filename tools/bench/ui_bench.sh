@@ -21,7 +21,9 @@
 # judges them; it fails only when it cannot run.
 #
 # Usage: ui_bench.sh [BUILD_DIR]   (default build/mingw, already built)
-# K47_UI_BENCH_ROUNDS (default 3) sets the rounds of each start figure.
+# K47_UI_BENCH_ROUNDS (default 5) sets the rounds of each start figure: a
+# start under Wine varies by tens of milliseconds from one to the next (the
+# minimal program's too), so a median of few rounds moves with them.
 # The probe logs, the trace and the copy of the program folder stay in
 # BUILD_DIR/bench-artifacts/ui. It uses the build's Wine prefix and ends its
 # Wine server for the cold starts: run it when no test of that build runs.
@@ -331,7 +333,7 @@ wait_painted() {
 }
 trace_has() { [ -f "$TRACE" ] && grep -q -- "$1" "$TRACE"; }
 
-rounds=${K47_UI_BENCH_ROUNDS:-3}
+rounds=${K47_UI_BENCH_ROUNDS:-5}
 median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
 # A first Wine program makes the prefix and starts the Wine server and desktop.
