@@ -19,6 +19,7 @@
 #include "resources/resource_ids.h"
 
 #include <string>
+#include <utility>
 
 namespace k47 {
 namespace {
@@ -103,6 +104,7 @@ void CMainSetDlg::BuildChoices()
 void CMainSetDlg::BuildTabs()
 {
     using namespace buttons_page;
+    m_tickedPicture = LoadSharedBitmap(IDB_MAIN_SET_TICKED);
     for (int i = 0; i < 7; ++i) {
         const std::array<Point, 4> corners = TabCorners(i);
         POINT points[4];
@@ -139,7 +141,7 @@ void CMainSetDlg::BuildPointerSliders()
     AddSlider(m_sliderLiftOff, kLiftOffSliderId, ToRECT(kLiftOffSlider), kLiftOffMin, kLiftOffMax);
     // The sliders and the box stand on the ticked tab picture, cut out under
     // each of them; the box's part comes next and lets it go.
-    const SharedBitmap ticked = LoadSharedBitmap(IDB_MAIN_SET_TICKED);
+    const SharedBitmap ticked = std::exchange(m_tickedPicture, nullptr);
     m_tickedBack = CGdipBitmap::FromHBITMAP(ticked ? HBITMAP(*ticked) : nullptr);
     for (auto [slider, place] : {std::pair{&m_sliderSpeed, kPointerSpeedSlider},
                                  std::pair{&m_sliderLiftOff, kLiftOffSlider}}) {

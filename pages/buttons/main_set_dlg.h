@@ -95,7 +95,9 @@ private:
     CGDIBitmapBtn m_btnPrecision;
     CPngHSliderBar m_sliderLiftOff;
     CBitmapEdit m_editWheelLines;
-    // The ticked tab picture, from the sliders' part to the wheel box's.
+    // The ticked tab picture: as loaded for the tabs, kept for the sliders'
+    // part; converted there, kept for the wheel box's.
+    SharedBitmap m_tickedPicture;
     CGdipBitmap m_tickedBack;
     CGDIBitmapBtn m_btnSpinUp;
     CGDIBitmapBtn m_btnSpinDown;
