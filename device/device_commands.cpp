@@ -28,14 +28,20 @@ bool Ask(CUSBDriver& usb, std::initializer_list<std::uint8_t> bytes)
     return usb.QueryFeature();
 }
 
+// The version in an answer that echoes the version query.
+bool VersionOfAnswer(const CUSBDriver& usb, int& version)
+{
+    if (usb.m_InFeature[1] != kCmdVersion)
+        return false;
+    version = usb.m_InFeature[2] * 10 + usb.m_InFeature[3];
+    return true;
+}
+
 } // namespace
 
 bool ReadFirmwareVersion(CUSBDriver& usb, int& version)
 {
-    if (!AskFirmwareVersion(usb))
-        return false;
-    usb.Clock().Sleep(kQueryPauseMs);
-    return ReadFirmwareVersionAnswer(usb, version);
+    return Ask(usb, {kCmdVersion}) && VersionOfAnswer(usb, version);
 }
 
 bool AskFirmwareVersion(CUSBDriver& usb)
@@ -45,10 +51,7 @@ bool AskFirmwareVersion(CUSBDriver& usb)
 
 bool ReadFirmwareVersionAnswer(CUSBDriver& usb, int& version)
 {
-    if (!usb.QueryFeature() || usb.m_InFeature[1] != kCmdVersion)
-        return false;
-    version = usb.m_InFeature[2] * 10 + usb.m_InFeature[3];
-    return true;
+    return usb.QueryFeature() && VersionOfAnswer(usb, version);
 }
 
 bool ReadDeviceState(CUSBDriver& usb, std::uint8_t& value)
