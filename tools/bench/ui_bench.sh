@@ -55,6 +55,10 @@ done
 
 TITLE="Orvek K47 Gaming Mouse Driver"
 MINIMAL_TITLE="K47 bench window"
+# The window classes the probe looks for: a look by title alone would ask the
+# Wine server for every top-level window's title every millisecond, a load
+# that slows the program being measured (the utility's window is a dialog).
+window_class() { if [ "$1" = "$TITLE" ]; then echo '#32770'; else echo K47BenchWindow; fi; }
 export E2E_ARTEFACTS=$build/bench-artifacts/ui
 rm -rf "$E2E_ARTEFACTS"
 mkdir -p "$E2E_ARTEFACTS"
@@ -157,15 +161,15 @@ longest() {
                              END {printf "%.0f %d\n", m, n}' "$PROBE_LOG"
 }
 
-# start_probe NAME TITLE: starts the probe on the window of TITLE, its log
-# in NAME.probe, and waits until it looks.
+# start_probe NAME TITLE: starts the probe on the window of TITLE (and its
+# class), its log in NAME.probe, and waits until it looks.
 start_probe() {
     PROBE_LOG=$art/$1.probe
     PROBE_STOP=$art/$1.stop
     # A round before left its log and stop file.
     rm -f "$PROBE_LOG" "$PROBE_STOP"
     "$run" "$probe" "$2" "$(windows_path "$PROBE_LOG")" "$(windows_path "$PROBE_STOP")" 300 \
-        >"$art/$1.probe.out" 2>&1 &
+        "$(window_class "$2")" >"$art/$1.probe.out" 2>&1 &
     PROBE_PID=$!
     e2e_wait_until 60 "the probe" probe_has ready
 }

@@ -6,7 +6,13 @@
 // left it unanswered. Ends when the stop file appears, the window goes away or
 // the time limit passes. It measures; it judges nothing.
 //
-// Usage: k47_ui_probe TITLE LOG STOP_FILE [SECONDS]
+// Usage: k47_ui_probe TITLE LOG STOP_FILE [SECONDS [CLASS]]
+// With CLASS (a name, or #NUMBER for a system class such as #32770) the
+// probe asks the window server only for top-level windows of that class.
+// A look by title alone reads the title of every top-level window of the
+// desktop, one request to the Wine server each, every millisecond: enough
+// to keep the server busy and slow down the program being measured, the
+// more so the more requests that program makes.
 // The log has a line each, times in Unix milliseconds:
 //   ready T                  the probe looks for the window
 //   found T                  a window of the title exists, shown or not
@@ -76,11 +82,11 @@ private:
 // Looks for the window every millisecond until it is visible. Neither
 // FindWindowW nor IsWindowVisible waits for the window's thread, so this
 // sees the moment of showing even while the other thread's messages wait.
-void WatchWindow(const wchar_t* title, CProbeLog& log, std::atomic<HWND>& window,
-                 const std::atomic<bool>& stop)
+void WatchWindow(const wchar_t* windowClass, const wchar_t* title, CProbeLog& log,
+                 std::atomic<HWND>& window, const std::atomic<bool>& stop)
 {
     while (!stop) {
-        HWND wnd = ::FindWindowW(nullptr, title);
+        HWND wnd = ::FindWindowW(windowClass, title);
         if (wnd && !window) {
             window = wnd;
             log.Line("found %lld", UnixMs());
@@ -98,13 +104,19 @@ void WatchWindow(const wchar_t* title, CProbeLog& log, std::atomic<HWND>& window
 int wmain(int argc, wchar_t** argv)
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: k47_ui_probe TITLE LOG STOP_FILE [SECONDS]\n");
+        std::fprintf(stderr, "usage: k47_ui_probe TITLE LOG STOP_FILE [SECONDS [CLASS]]\n");
         return 2;
     }
     const wchar_t* title = argv[1];
     CProbeLog log(argv[2]);
     const wchar_t* stopFile = argv[3];
     const int seconds = argc > 4 ? std::wcstol(argv[4], nullptr, 10) : 120;
+    const wchar_t* windowClass = nullptr;
+    if (argc > 5) {
+        windowClass = argv[5];
+        if (windowClass[0] == L'#')
+            windowClass = MAKEINTATOM(std::wcstol(windowClass + 1, nullptr, 10));
+    }
     if (!log) {
         std::fprintf(stderr, "k47_ui_probe: cannot write the log\n");
         return 2;
@@ -118,9 +130,11 @@ int wmain(int argc, wchar_t** argv)
     std::atomic<HWND> window{nullptr};
     std::atomic<bool> stop{false};
     log.Line("ready %lld", UnixMs());
-    std::thread watcher(WatchWindow, title, std::ref(log), std::ref(window), std::cref(stop));
+    std::thread watcher(WatchWindow, windowClass, title, std::ref(log), std::ref(window),
+                        std::cref(stop));
+    // The watcher notes the times; this only waits for it.
     while (!window && !stopAsked())
-        ::Sleep(1);
+        ::Sleep(10);
 
     // Probed from its appearance on: a window that is still being set up
     // counts too.
