@@ -2,6 +2,7 @@
 #include "controls/layer_canvas.h"
 
 #include "controls/model/layer_pixels.h"
+#include "framework/png_picture.h"
 #include "framework/resource_picture.h"
 
 #include <algorithm>
@@ -107,13 +108,11 @@ void BlendPixelsOnDc(HDC dc, const std::vector<std::uint32_t>& pixels, int w, in
 
 CGdipBitmap LoadPngResource(UINT id)
 {
-    // At another scale than 100 %, the current picture set's file; a copy,
-    // so the file is not held open.
+    // At another scale than 100 %, the current picture set's file.
     const std::wstring path = ResourcePicturePath(id);
     if (!path.empty()) {
-        const CGdipBitmap file = CGdipBitmap::FromFile(path.c_str());
-        if (file)
-            return file.CloneArea(0, 0, file.Width(), file.Height());
+        if (CGdipBitmap file = DecodePictureFile(path.c_str()))
+            return file;
     }
     HMODULE module = ::GetModuleHandleW(nullptr);
     HRSRC info = ::FindResourceW(module, MAKEINTRESOURCEW(id), L"PNG");
@@ -124,6 +123,8 @@ CGdipBitmap LoadPngResource(UINT id)
     const void* data = res ? ::LockResource(res) : nullptr;
     if (!data || size == 0)
         return CGdipBitmap();
+    if (CGdipBitmap fast = DecodePngFast(data, size))
+        return fast;
     HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, size);
     if (!block)
         return CGdipBitmap();

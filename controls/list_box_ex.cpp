@@ -9,6 +9,7 @@
 #include "framework/app_folder.h"
 #include "framework/gdiplus.h"
 #include "framework/msg.h"
+#include "framework/png_picture.h"
 #include "framework/screen_scale.h"
 
 #include <vector>
@@ -329,7 +330,7 @@ void CListBoxEx::DrawMarker(HDC dc, int kind, bool selected, int x, int y)
         // A missing file draws nothing; it is not looked for again.
         m_markerRead[slot] = true;
         const std::wstring path = SkinsPath(WideText(file));
-        m_markers[slot] = CGdipBitmap::FromFile(path.c_str());
+        m_markers[slot] = DecodePictureFile(path.c_str());
     }
     const CGdipBitmap& picture = m_markers[slot];
     if (!picture)

@@ -7,6 +7,7 @@
 #include "framework/app_folder.h"
 #include "framework/centre_window.h"
 #include "framework/gdi.h"
+#include "framework/png_picture.h"
 #include "framework/screen_scale.h"
 #include "geometry/layout.h"
 #include "resources/resource_ids.h"
@@ -26,8 +27,8 @@ BOOL CProgressDlg::OnInitDialog()
     // Only the transfer ends the dialog: no system menu to close it from.
     ModifyStyle(WS_SYSMENU, 0);
 
-    m_imgBackground = CGdipBitmap::FromFile(SkinsPath(L"ProgressBar\\Progress_Normal.png").c_str());
-    m_imgFill = CGdipBitmap::FromFile(SkinsPath(L"ProgressBar\\Progress_Over.png").c_str());
+    m_imgBackground = DecodePictureFile(SkinsPath(L"ProgressBar\\Progress_Normal.png").c_str());
+    m_imgFill = DecodePictureFile(SkinsPath(L"ProgressBar\\Progress_Over.png").c_str());
 
     CentreOnScreen(m_hWnd, ScalePx(geometry::kProgressSize.width),
                    ScalePx(geometry::kProgressSize.height));
