@@ -21,9 +21,12 @@
 # judges them; it fails only when it cannot run.
 #
 # Usage: ui_bench.sh [BUILD_DIR]   (default build/mingw, already built)
-# K47_UI_BENCH_ROUNDS (default 5) sets the rounds of each start figure: a
+# K47_UI_BENCH_ROUNDS (default 9) sets the rounds of each start figure: a
 # start under Wine varies by tens of milliseconds from one to the next (the
-# minimal program's too), so a median of few rounds moves with them.
+# minimal program's too; a shared machine's processor speed moves by half as
+# much again now and then), so a median of few rounds moves with them. The
+# fastest round of each, which no slowing of the machine can make faster, is
+# given beside the median.
 # The probe logs, the trace and the copy of the program folder stay in
 # BUILD_DIR/bench-artifacts/ui. It uses the build's Wine prefix and ends its
 # Wine server for the cold starts: run it when no test of that build runs.
@@ -83,6 +86,7 @@ export K47_VIRTUAL_MOUSE_RECONNECT_MS=1000
 
 PROBE_PID=
 KEEPER_PID=
+KEEPER_WINE_PID=
 # The prefix's dots per inch, as the user set them (empty: not set).
 DPI_KEY='HKCU\Control Panel\Desktop'
 logpixels() {
@@ -106,7 +110,7 @@ restore_logpixels() {
 }
 cleanup() {
     restore_logpixels
-    for pid in "$PROBE_PID" "$KEEPER_PID"; do
+    for pid in "$PROBE_PID" "$KEEPER_PID" "$KEEPER_WINE_PID"; do
         if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
             kill "$pid" 2>/dev/null || true
             wait "$pid" 2>/dev/null || true
@@ -178,6 +182,22 @@ stop_probe() {
     e2e_wait_until 60 "the probe's end" probe_has end
     wait "$PROBE_PID" 2>/dev/null || true
     PROBE_PID=
+}
+
+# start_keeper / stop_keeper: a probe that only holds the desktop (see
+# ui_probe.cpp), started once the desktop is up and waited for.
+start_keeper() {
+    rm -f "$art/keeper.log" "$art/keeper.stop"
+    "$run" "$probe" --keep "$(windows_path "$art/keeper.log")" \
+        "$(windows_path "$art/keeper.stop")" 3600 >"$art/keeper.out" 2>&1 &
+    KEEPER_WINE_PID=$!
+    e2e_wait_until 60 "the desktop's keeper" grep -q '^ready ' "$art/keeper.log"
+}
+stop_keeper() {
+    touch "$art/keeper.stop"
+    e2e_wait_until 60 "the keeper's end" grep -q '^end ' "$art/keeper.log"
+    wait "$KEEPER_WINE_PID" 2>/dev/null || true
+    KEEPER_WINE_PID=
 }
 
 # wine_pid EXE: the Linux process that runs EXE under Wine: the started
@@ -337,8 +357,9 @@ wait_painted() {
 }
 trace_has() { [ -f "$TRACE" ] && grep -q -- "$1" "$TRACE"; }
 
-rounds=${K47_UI_BENCH_ROUNDS:-5}
+rounds=${K47_UI_BENCH_ROUNDS:-9}
 median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+fastest() { tr ' ' '\n' | grep -v '^$' | sort -n | head -n1; }
 
 # A first Wine program makes the prefix and starts the Wine server and desktop.
 e2e_start_app "$minimal"
@@ -360,12 +381,21 @@ done
 e2e_start_app "$minimal"
 e2e_wait_window "$MINIMAL_TITLE" 120 >/dev/null
 end_program "$minimal"
+# The desktop stays up from here to the last warm measure: the Wine server
+# closes it about a second after the last program on it has ended, and the
+# gap between two starts may be that long, so that one start in a few
+# would pay for the desktop's own start too.
+start_keeper
 
 # Warm: with the probe; the last round's programs are measured further.
 warm_min=() warm_app=() found_app=()
 for round in $(seq 1 "$rounds"); do
     last=
     [ "$round" -lt "$rounds" ] || last=memory
+    # Both programs start after the same step, a Wine program of its own
+    # (the registry reset): the minimal program would otherwise start while
+    # the Wine server and desktop still clear up after the utility's end.
+    fresh_app_state
     launch minimal "$MINIMAL_TITLE" "$minimal" $last
     warm_min+=("$START_MS")
     if [ -n "$last" ]; then
@@ -435,6 +465,7 @@ apply_to=$(now_ms)
 apply_gap=$(longest "$apply_from" "$apply_to")
 stop_probe
 end_program "$app/K47MouseDriver.exe"
+stop_keeper
 
 # Memory at 150 % and 200 %: the prefix's scale set, its Wine server ended so
 # the next start reads it, the utility started, painted and settled, as above.
@@ -467,6 +498,10 @@ cold_app_ms=$(echo "${cold_app[*]}" | median)
 warm_min_ms=$(echo "${warm_min[*]}" | median)
 warm_app_ms=$(echo "${warm_app[*]}" | median)
 found_app_ms=$(echo "${found_app[*]}" | median)
+fast_cold_min=$(echo "${cold_min[*]}" | fastest)
+fast_cold_app=$(echo "${cold_app[*]}" | fastest)
+fast_warm_min=$(echo "${warm_min[*]}" | fastest)
+fast_warm_app=$(echo "${warm_app[*]}" | fastest)
 
 echo "User interface under $(wine --version 2>/dev/null || echo Wine), on a private Xvfb"
 echo "(1280x1024x24, no window manager)."
@@ -484,6 +519,11 @@ printf '%-26s %13s ms %13s ms   [%s] [%s]\n' "K47MouseDriver" "$cold_app_ms" "$w
     "${cold_app[*]}" "${warm_app[*]}"
 printf '%-26s %16s %16s\n' "ratio" "$(ratio "$cold_app_ms" "$cold_min_ms")" \
     "$(ratio "$warm_app_ms" "$warm_min_ms")"
+echo "Fastest round of each:"
+printf '%-26s %13s ms %13s ms\n' "minimal window program" "$fast_cold_min" "$fast_warm_min"
+printf '%-26s %13s ms %13s ms\n' "K47MouseDriver" "$fast_cold_app" "$fast_warm_app"
+printf '%-26s %16s %16s\n' "ratio" "$(ratio "$fast_cold_app" "$fast_cold_min")" \
+    "$(ratio "$fast_warm_app" "$fast_warm_min")"
 echo "Cold: the prefix's Wine server ended before each start; shown is the window mapped on"
 echo "the X display (xdotool). Warm: the server and desktop running; shown is the window"
 echo "visible to k47_ui_probe. K47MouseDriver's window is created ${found_app_ms} ms after a warm start."

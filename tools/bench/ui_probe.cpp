@@ -7,6 +7,11 @@
 // the time limit passes. It measures; it judges nothing.
 //
 // Usage: k47_ui_probe TITLE LOG STOP_FILE [SECONDS [CLASS]]
+//        k47_ui_probe --keep LOG STOP_FILE [SECONDS]
+// With --keep it only holds the desktop until the stop file appears: the
+// Wine server closes the desktop (and ends its process) about a second after
+// the last program on it has gone, and a program started after that pays
+// for the desktop's start as well as its own.
 // With CLASS (a name, or #NUMBER for a system class such as #32770) the
 // probe asks the window server only for top-level windows of that class.
 // A look by title alone reads the title of every top-level window of the
@@ -27,6 +32,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <mutex>
 #include <thread>
 
@@ -99,12 +105,46 @@ void WatchWindow(const wchar_t* windowClass, const wchar_t* title, CProbeLog& lo
     }
 }
 
+// Connects this process to the desktop and waits for the desktop's thread to
+// answer.
+void SettleDesktop()
+{
+    DWORD_PTR answer = 0;
+    ::SendMessageTimeoutW(::GetDesktopWindow(), WM_NULL, 0, 0, SMTO_NORMAL, 10000, &answer);
+    if (HWND tray = ::FindWindowW(L"Shell_TrayWnd", nullptr))
+        ::SendMessageTimeoutW(tray, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &answer);
+}
+
+bool FileExists(const wchar_t* path)
+{
+    return ::GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+int KeepDesktop(const wchar_t* logPath, const wchar_t* stopFile, int seconds)
+{
+    CProbeLog log(logPath);
+    if (!log) {
+        std::fprintf(stderr, "k47_ui_probe: cannot write the log\n");
+        return 2;
+    }
+    SettleDesktop();
+    log.Line("ready %lld", UnixMs());
+    const auto deadline = Clock::now() + std::chrono::seconds(seconds);
+    while (!FileExists(stopFile) && Clock::now() < deadline)
+        ::Sleep(100);
+    log.Line("end %lld", UnixMs());
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
+    if (argc >= 4 && std::wcscmp(argv[1], L"--keep") == 0)
+        return KeepDesktop(argv[2], argv[3], argc > 4 ? std::wcstol(argv[4], nullptr, 10) : 3600);
     if (argc < 4) {
-        std::fprintf(stderr, "usage: k47_ui_probe TITLE LOG STOP_FILE [SECONDS [CLASS]]\n");
+        std::fprintf(stderr, "usage: k47_ui_probe TITLE LOG STOP_FILE [SECONDS [CLASS]]\n"
+                             "       k47_ui_probe --keep LOG STOP_FILE [SECONDS]\n");
         return 2;
     }
     const wchar_t* title = argv[1];
@@ -122,13 +162,18 @@ int wmain(int argc, wchar_t** argv)
         return 2;
     }
     const auto deadline = Clock::now() + std::chrono::seconds(seconds);
-    auto stopAsked = [&] {
-        return ::GetFileAttributesW(stopFile) != INVALID_FILE_ATTRIBUTES ||
-               Clock::now() >= deadline;
-    };
+    auto stopAsked = [&] { return FileExists(stopFile) || Clock::now() >= deadline; };
 
     std::atomic<HWND> window{nullptr};
     std::atomic<bool> stop{false};
+    // A first look before "ready": it connects this process to the desktop
+    // and the display, tens of milliseconds of work that would otherwise
+    // fall on the start being measured. Then an answer from the desktop's
+    // own thread: it has cleared what the programs before left it (a window
+    // or a tray icon that went with its process), which it would otherwise
+    // do while the measured program starts.
+    ::FindWindowW(windowClass, title);
+    SettleDesktop();
     log.Line("ready %lld", UnixMs());
     std::thread watcher(WatchWindow, windowClass, title, std::ref(log), std::ref(window),
                         std::cref(stop));
