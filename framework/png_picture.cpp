@@ -2,6 +2,7 @@
 #include "framework/png_picture.h"
 
 #include "framework/file.h"
+#include "platform/win32/com_ref.h"
 
 #include <objbase.h>
 #include <shlwapi.h>
@@ -17,26 +18,6 @@ namespace {
 constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 // Skin pictures are a few hundred kilobytes at most; a file past this is no skin.
 constexpr std::size_t kMaxPngFileBytes = 64u << 20;
-
-// An owned COM interface pointer.
-template <typename T> class CComRef {
-public:
-    CComRef() = default;
-    ~CComRef()
-    {
-        if (m_p)
-            m_p->Release();
-    }
-    CComRef(const CComRef&) = delete;
-    CComRef& operator=(const CComRef&) = delete;
-    T* operator->() const { return m_p; }
-    T* Get() const { return m_p; }
-    T** Out() { return &m_p; }
-    explicit operator bool() const { return m_p != nullptr; }
-
-private:
-    T* m_p = nullptr;
-};
 
 // The whole of a file no longer than limit.
 bool ReadWholeFile(const wchar_t* path, std::size_t limit, std::vector<unsigned char>& bytes)
@@ -109,7 +90,7 @@ CGdipBitmap DecodePngFast(const void* bytes, std::size_t size)
         return CGdipBitmap();
     CComRef<IWICBitmapDecoder> decoder;
     if (FAILED(::CoCreateInstance(CLSID_WICPngDecoder, nullptr, CLSCTX_INPROC_SERVER,
-                                  IID_IWICBitmapDecoder, reinterpret_cast<void**>(decoder.Out()))))
+                                  IID_IWICBitmapDecoder, decoder.OutVoid())))
         return CGdipBitmap();
     CComRef<IWICBitmapFrameDecode> frame;
     if (FAILED(decoder->Initialize(stream.Get(), WICDecodeMetadataCacheOnDemand)) ||

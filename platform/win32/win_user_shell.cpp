@@ -11,31 +11,12 @@
 
 #include <string>
 
+#include "platform/win32/com_ref.h"
 #include "platform/win32/kernel_handle.h"
 
 namespace k47 {
 
 namespace {
-
-// A COM interface pointer that releases itself.
-template <class T> class CComRef {
-public:
-    CComRef() = default;
-    ~CComRef()
-    {
-        if (m_p)
-            m_p->Release();
-    }
-    CComRef(const CComRef&) = delete;
-    CComRef& operator=(const CComRef&) = delete;
-    T** Out() { return &m_p; }
-    void** OutVoid() { return reinterpret_cast<void**>(&m_p); }
-    T* operator->() const { return m_p; }
-    explicit operator bool() const { return m_p != nullptr; }
-
-private:
-    T* m_p = nullptr;
-};
 
 // A VARIANT that clears itself.
 class CVariant {
