@@ -177,9 +177,8 @@ int wmain(int argc, wchar_t** argv)
     log.Line("ready %lld", UnixMs());
     std::thread watcher(WatchWindow, windowClass, title, std::ref(log), std::ref(window),
                         std::cref(stop));
-    // The watcher notes the times; this only waits for it.
     while (!window && !stopAsked())
-        ::Sleep(10);
+        ::Sleep(1);
 
     // Probed from its appearance on: a window that is still being set up
     // counts too.
