@@ -191,11 +191,11 @@ start_keeper() {
     "$run" "$probe" --keep "$(windows_path "$art/keeper.log")" \
         "$(windows_path "$art/keeper.stop")" 3600 >"$art/keeper.out" 2>&1 &
     KEEPER_WINE_PID=$!
-    e2e_wait_until 60 "the desktop's keeper" grep -q '^ready ' "$art/keeper.log"
+    e2e_wait_until 60 "the desktop's keeper" grep -qs '^ready ' "$art/keeper.log"
 }
 stop_keeper() {
     touch "$art/keeper.stop"
-    e2e_wait_until 60 "the keeper's end" grep -q '^end ' "$art/keeper.log"
+    e2e_wait_until 60 "the keeper's end" grep -qs '^end ' "$art/keeper.log"
     wait "$KEEPER_WINE_PID" 2>/dev/null || true
     KEEPER_WINE_PID=
 }
