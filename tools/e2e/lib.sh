@@ -216,9 +216,17 @@ e2e_start_app() {
 }
 
 e2e_cleanup() {
+    local failed=$?
     if [ -n "$E2E_APP_PID" ] && kill -0 "$E2E_APP_PID" 2>/dev/null; then
         kill "$E2E_APP_PID" 2>/dev/null || true
         wait "$E2E_APP_PID" 2>/dev/null || true
+    elif [ -n "$E2E_APP_PID" ] && [ "$failed" != 0 ]; then
+        # A failure's report runs in a subshell, which cannot wait for the
+        # program; here its status tells a decision of the program (0) from
+        # a crash or a kill (128 + the signal).
+        local status=0
+        wait "$E2E_APP_PID" 2>/dev/null || status=$?
+        echo "program: ended with status $status" >&2
     fi
     if [ "$E2E_DPI" != 96 ] && [ -n "${K47_WINEPREFIX:-}" ] && [ -e "$K47_WINEPREFIX.dpi" ]; then
         WINEPREFIX=$K47_WINEPREFIX wineserver -k >/dev/null 2>&1 || true
