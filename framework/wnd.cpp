@@ -90,6 +90,25 @@ HWND ReflectTarget(HWND self, UINT msg, WPARAM wp, LPARAM lp)
     return nullptr;
 }
 
+// True for a child window whose frame, caption, menu and scroll bars take no
+// room. Painting that empty frame by default draws nothing, yet under Wine
+// costs a display and monitor look-up of several trips to the window server
+// for each child, every time its parent is shown.
+bool IsFramelessChild(HWND wnd)
+{
+    if (!(::GetWindowLongPtrW(wnd, GWL_STYLE) & WS_CHILD))
+        return false;
+    RECT window{};
+    RECT client{};
+    if (!::GetWindowRect(wnd, &window) || !::GetClientRect(wnd, &client))
+        return false;
+    POINT origin{0, 0};
+    if (!::ClientToScreen(wnd, &origin))
+        return false;
+    return origin.x == window.left && origin.y == window.top &&
+           client.right == window.right - window.left && client.bottom == window.bottom - window.top;
+}
+
 } // namespace
 
 CWnd::~CWnd()
@@ -268,6 +287,8 @@ LRESULT CWnd::WndProc(UINT msg, WPARAM wp, LPARAM lp)
 LRESULT CWnd::DefWindowProc(UINT msg, WPARAM wp, LPARAM lp)
 {
     if (!m_hWnd)
+        return 0;
+    if (msg == WM_NCPAINT && IsFramelessChild(m_hWnd))
         return 0;
     if (m_bSubclassed)
         return ::CallWindowProcW(m_pfnSuper, m_hWnd, msg, wp, lp);

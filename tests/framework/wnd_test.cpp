@@ -126,5 +126,50 @@ TEST(CWnd, SubclassedControlsPaintThemselvesThroughReflection)
     EXPECT_EQ(button.GetSafeHwnd(), nullptr);
 }
 
+// A control whose own procedure counts the frame paints it is asked for.
+int g_framePaints = 0;
+LRESULT CALLBACK FrameCountingProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg == WM_NCPAINT)
+        ++g_framePaints;
+    return ::DefWindowProcW(wnd, msg, wp, lp);
+}
+
+TEST(CWnd, OnlyAWindowWithAFrameHasItsFramePainted)
+{
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = &FrameCountingProc;
+    wc.hInstance = ::GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"K47FrameCounting";
+    ::RegisterClassW(&wc);
+    CTestParent parent;
+    ASSERT_TRUE(parent.Create());
+    struct Case {
+        const char* name;
+        DWORD style;
+        DWORD exStyle;
+        int paints;
+    };
+    const Case cases[] = {
+        {"a child without a frame", WS_CHILD | WS_VISIBLE, 0, 0},
+        {"a bordered child", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 1},
+        {"a child with an edge", WS_CHILD | WS_VISIBLE, WS_EX_CLIENTEDGE, 1},
+        {"a child with a scroll bar", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0, 1},
+        {"a window without a frame of its own", WS_POPUP | WS_VISIBLE, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool child = (c.style & WS_CHILD) != 0;
+        CWnd control;
+        ASSERT_TRUE(control.CreateEx(c.exStyle, L"K47FrameCounting", L"", c.style,
+                                     RECT{10, 10, 90, 60}, child ? parent.GetSafeHwnd() : nullptr,
+                                     child ? 3 : 0));
+        g_framePaints = 0;
+        control.SendMessage(WM_NCPAINT, 1, 0);
+        EXPECT_EQ(g_framePaints, c.paints);
+        control.DestroyWindow();
+    }
+}
+
 } // namespace
 } // namespace k47
