@@ -106,7 +106,8 @@ bool IsFramelessChild(HWND wnd)
     if (!::ClientToScreen(wnd, &origin))
         return false;
     return origin.x == window.left && origin.y == window.top &&
-           client.right == window.right - window.left && client.bottom == window.bottom - window.top;
+           client.right == window.right - window.left &&
+           client.bottom == window.bottom - window.top;
 }
 
 } // namespace
