@@ -91,7 +91,8 @@ HWND ReflectTarget(HWND self, UINT msg, WPARAM wp, LPARAM lp)
 }
 
 // True for a child window whose frame, caption, menu and scroll bars take no
-// room. Painting that empty frame by default draws nothing, yet under Wine
+// room: its client area, which lies inside the window, is as large as the
+// window. Painting that empty frame by default draws nothing, yet under Wine
 // costs a display and monitor look-up of several trips to the window server
 // for each child, every time its parent is shown.
 bool IsFramelessChild(HWND wnd)
@@ -102,11 +103,7 @@ bool IsFramelessChild(HWND wnd)
     RECT client{};
     if (!::GetWindowRect(wnd, &window) || !::GetClientRect(wnd, &client))
         return false;
-    POINT origin{0, 0};
-    if (!::ClientToScreen(wnd, &origin))
-        return false;
-    return origin.x == window.left && origin.y == window.top &&
-           client.right == window.right - window.left &&
+    return client.right == window.right - window.left &&
            client.bottom == window.bottom - window.top;
 }
 
